@@ -1,0 +1,29 @@
+#pragma once
+
+// The Kepler model: one day's advance of the true anomaly, the star's pixel in the
+// 500 × 700 sky view and its radial velocity. Pure functions of their arguments.
+
+#include <cstdint>
+
+struct SkyPixel {
+    std::int32_t x;
+    std::int32_t y;
+    bool operator==(const SkyPixel&) const = default;
+};
+
+// √(1 − e²), which a revolution run takes once at its start.
+long double OrbitRootFactor();
+
+// Increase of the true anomaly θ over one day step (one explicit Euler step of the
+// Kepler rate). s is OrbitRootFactor().
+long double AnomalyStep(long double theta, long double s);
+
+// The star's pixel for true anomaly θ and argument of periapsis ω. Throws
+// IntegerOverflowError or RangeError if the pixel cannot be represented.
+SkyPixel StarPixel(long double theta, long double omega);
+
+// Radial velocity in metres per second, positive away from the observer.
+double RadialVelocityAt(long double theta, long double omega);
+
+// Nearest whole number, an exact half going to the even neighbour.
+std::int64_t RoundHalfEven(long double value);

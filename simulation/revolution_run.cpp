@@ -1,0 +1,1 @@
+// The day-by-day run of one revolution.
