@@ -13,9 +13,15 @@ constexpr ColourValue clYellow = 0x0000FFFF;
 constexpr ColourValue clRed = 0x000000FF;
 constexpr ColourValue clAqua = 0x00FFFF00;
 
-constexpr int RedOf(ColourValue c) { return static_cast<int>(c & 0xFF); }
-constexpr int GreenOf(ColourValue c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int BlueOf(ColourValue c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int RedOf(ColourValue c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int GreenOf(ColourValue c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int BlueOf(ColourValue c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 constexpr ColourValue ColourFromRgb(int r, int g, int b) {
     return static_cast<ColourValue>(r) | (static_cast<ColourValue>(g) << 8) |
            (static_cast<ColourValue>(b) << 16);

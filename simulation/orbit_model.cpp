@@ -7,7 +7,9 @@
 
 using namespace orbit;
 
-long double OrbitRootFactor() { return sqrtl(OneMinusEccentricitySquared); }
+long double OrbitRootFactor() {
+    return sqrtl(OneMinusEccentricitySquared);
+}
 
 long double AnomalyStep(long double theta, long double s) {
     const long double c = 1.0L + Eccentricity * cosl(theta);
