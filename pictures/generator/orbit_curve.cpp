@@ -1,0 +1,65 @@
+#include "pictures/generator/orbit_curve.h"
+
+#include "pictures/generator/pixel_drawing.h"
+#include "simulation/orbit_constants.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+namespace {
+
+// Fine enough that consecutive samples never skip a pixel, even at periapsis.
+constexpr int OrbitSamples = 1 << 20;
+
+bool Touch(SkyPixel a, SkyPixel b) {
+    return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1;
+}
+
+QPoint ToPoint(SkyPixel p) {
+    return {p.x, p.y};
+}
+
+} // namespace
+
+std::vector<SkyPixel> SampledOrbitPath(long double periapsisArgument, int samples) {
+    std::vector<SkyPixel> path;
+    for (int k = 0; k < samples; ++k) {
+        const long double theta = 2.0L * std::numbers::pi_v<long double> * k / samples;
+        const SkyPixel pixel = StarPixel(theta, periapsisArgument);
+        if (path.empty() || !(path.back() == pixel))
+            path.push_back(pixel);
+    }
+    if (path.size() > 1 && path.back() == path.front())
+        path.pop_back();
+    return path;
+}
+
+std::vector<SkyPixel> ThinnedChain(std::vector<SkyPixel> chain) {
+    bool dropped = true;
+    while (dropped && chain.size() > 3) {
+        dropped = false;
+        for (std::size_t i = 0; i < chain.size() && chain.size() > 3;) {
+            const SkyPixel before = chain[(i + chain.size() - 1) % chain.size()];
+            const SkyPixel after = chain[(i + 1) % chain.size()];
+            if (Touch(before, after)) {
+                chain.erase(chain.begin() + static_cast<std::ptrdiff_t>(i));
+                dropped = true;
+            } else {
+                ++i;
+            }
+        }
+    }
+    return chain;
+}
+
+void DrawClosedChain(QImage& picture, const std::vector<SkyPixel>& chain, QRgb colour) {
+    for (std::size_t i = 0; i < chain.size(); ++i)
+        DrawLine(picture, ToPoint(chain[i]), ToPoint(chain[(i + 1) % chain.size()]), colour);
+}
+
+void DrawOrbit(QImage& picture) {
+    const std::vector<SkyPixel> path =
+        SampledOrbitPath(orbit::InitialPeriapsisArgument, OrbitSamples);
+    DrawClosedChain(picture, ThinnedChain(path), DrawingBlack);
+}

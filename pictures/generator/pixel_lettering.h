@@ -1,0 +1,28 @@
+#pragma once
+
+// Lettering for the sky pictures and the chart: glyphs rendered without smoothing, so
+// every pixel is either ink or ground, and placed by their ink (the bounding box of
+// the black pixels) rather than by font metrics, so that a text lands exactly where the
+// picture's layout wants it.
+
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+// The given family at a whole pixel size, without antialiasing and fully hinted.
+// Throws std::runtime_error if the family is not installed (a substitute would
+// change every text's size).
+QFont PixelFont(const QString& family, int pixelSize);
+
+// The text's black pixels on white, cropped to their bounding box.
+QImage RenderInk(const QString& text, const QFont& font);
+
+// Copies the black pixels of ink with its top left corner at topLeft. Throws
+// std::runtime_error if the ink would reach outside allowed.
+void StampInk(QImage& picture, const QImage& ink, QPoint topLeft, const QRect& allowed);
+
+// Left column that makes the ink end at rightColumn, or centres it on centreColumn
+// (half a pixel to the left for an even width).
+int LeftForRightEdge(const QImage& ink, int rightColumn);
+int LeftForCentre(const QImage& ink, int centreColumn);

@@ -1,0 +1,147 @@
+#include "pictures/generator/sky_pictures.h"
+
+#include "pictures/generator/orbit_curve.h"
+#include "pictures/generator/pixel_drawing.h"
+#include "pictures/generator/pixel_lettering.h"
+#include "simulation/orbit_constants.h"
+
+#include <QString>
+#include <cstdlib>
+
+namespace {
+
+constexpr int SkyWidth = 500;
+constexpr int SkyHeight = 700;
+constexpr int FocusX = orbit::FocusColumn;
+constexpr int FocusY = orbit::FocusRow;
+
+const QString SansFamily = QStringLiteral("Liberation Sans");
+// Small type whose tall letters stand 11 pixels above the baseline.
+constexpr int LabelPixelSize = 15;
+// Type whose digits and capitals are 12 pixels tall.
+constexpr int ScalePixelSize = 17;
+
+// One tick every 0.01 arcsecond at 3000 pixels per arcsecond.
+constexpr int TickSpacing = 30;
+
+// The axes, ticks and their labels (inclusive pixel ranges).
+constexpr int VerticalAxisX = 50;
+constexpr int VerticalAxisTop = 1;
+constexpr int HorizontalAxisY = 660;
+constexpr int HorizontalAxisLeft = 40;
+constexpr int HorizontalAxisRight = SkyWidth - 1;
+constexpr int AxisBottom = 669; // the vertical axis and the ticks below the horizontal one
+constexpr int FirstColumnTick = -5;
+constexpr int LastColumnTick = 9;
+constexpr int FirstRowTick = -2;
+constexpr int LastRowTick = 19;
+constexpr int RowLabelRight = 36; // four pixels before the row ticks begin
+constexpr int ColumnLabelTop = 672;
+constexpr int ColumnLabelBottom = 686;
+const QRect FocusLabelBox(QPoint(188, 577), QPoint(251, 587));
+const QRect AxisTitleBox(QPoint(364, 632), QPoint(484, 647));
+
+void DrawFocusMarker(QImage& picture) {
+    for (int dy = -2; dy <= 2; ++dy) {
+        const int halfWidth = 2 - std::abs(dy);
+        DrawHorizontalLine(picture, FocusX - halfWidth, FocusX + halfWidth, FocusY + dy,
+                           DrawingBlack);
+    }
+}
+
+void DrawFocusLabel(QImage& picture) {
+    QFont font = PixelFont(SansFamily, LabelPixelSize);
+    font.setWordSpacing(1); // widens the text by one pixel to the designed width
+    StampInk(picture, RenderInk(QStringLiteral("black hole"), font), FocusLabelBox.topLeft(),
+             FocusLabelBox);
+}
+
+int TickColumn(int tick) {
+    return FocusX + TickSpacing * tick;
+}
+int TickRow(int tick) {
+    return FocusY - TickSpacing * tick;
+}
+
+void DrawAxes(QImage& picture) {
+    DrawVerticalLine(picture, VerticalAxisX, VerticalAxisTop, AxisBottom, DrawingBlack);
+    DrawHorizontalLine(picture, HorizontalAxisLeft, HorizontalAxisRight, HorizontalAxisY,
+                       DrawingBlack);
+}
+
+// Ticks below the horizontal axis; the zero tick is three pixels wide.
+void DrawColumnTicks(QImage& picture) {
+    for (int tick = FirstColumnTick; tick <= LastColumnTick; ++tick) {
+        const int halfWidth = tick == 0 ? 1 : 0;
+        for (int x = TickColumn(tick) - halfWidth; x <= TickColumn(tick) + halfWidth; ++x)
+            DrawVerticalLine(picture, x, HorizontalAxisY + 1, AxisBottom, DrawingBlack);
+    }
+}
+
+// Ticks left of the vertical axis; the zero tick is three pixels high.
+void DrawRowTicks(QImage& picture) {
+    for (int tick = FirstRowTick; tick <= LastRowTick; ++tick) {
+        const int halfHeight = tick == 0 ? 1 : 0;
+        for (int y = TickRow(tick) - halfHeight; y <= TickRow(tick) + halfHeight; ++y)
+            DrawHorizontalLine(picture, HorizontalAxisLeft, VerticalAxisX - 1, y, DrawingBlack);
+    }
+}
+
+struct ScaleLabel {
+    int tick;
+    const char* text;
+};
+
+constexpr ScaleLabel RowLabels[] = {{0, "0"}, {5, "0,05"}, {10, "0,10"}, {15, "0,15"}};
+constexpr ScaleLabel ColumnLabels[] = {{-5, "-0,05"}, {0, "0"}, {5, "0,05"}};
+
+// The digits are 12 pixels tall and set the top of each label's ink; a label centred
+// on its row therefore starts six rows above it.
+void DrawScaleLabels(QImage& picture) {
+    const QFont font = PixelFont(SansFamily, ScalePixelSize);
+    const QRect leftOfTicks(0, 0, HorizontalAxisLeft, SkyHeight);
+    for (const ScaleLabel& label : RowLabels) {
+        const QImage ink = RenderInk(QString::fromLatin1(label.text), font);
+        StampInk(picture, ink, {LeftForRightEdge(ink, RowLabelRight), TickRow(label.tick) - 6},
+                 leftOfTicks);
+    }
+    const QRect belowTicks(QPoint(0, ColumnLabelTop), QPoint(SkyWidth - 1, ColumnLabelBottom));
+    for (const ScaleLabel& label : ColumnLabels) {
+        const QImage ink = RenderInk(QString::fromLatin1(label.text), font);
+        StampInk(picture, ink, {LeftForCentre(ink, TickColumn(label.tick)), ColumnLabelTop},
+                 belowTicks);
+    }
+}
+
+void DrawAxisTitle(QImage& picture) {
+    QFont font = PixelFont(SansFamily, ScalePixelSize);
+    // Half a pixel more between the letters stretches the word to the designed width.
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
+    StampInk(picture, RenderInk(QStringLiteral("Bogensekunden"), font), AxisTitleBox.topLeft(),
+             AxisTitleBox);
+}
+
+} // namespace
+
+QImage DrawPlainSky() {
+    QImage picture = BlankPicture(SkyWidth, SkyHeight);
+    DrawFocusMarker(picture);
+    DrawFocusLabel(picture);
+    return picture;
+}
+
+QImage DrawOrbitSky() {
+    QImage picture = DrawPlainSky();
+    DrawOrbit(picture);
+    return picture;
+}
+
+QImage DrawCoordinateSky() {
+    QImage picture = DrawOrbitSky();
+    DrawAxes(picture);
+    DrawColumnTicks(picture);
+    DrawRowTicks(picture);
+    DrawScaleLabels(picture);
+    DrawAxisTitle(picture);
+    return picture;
+}

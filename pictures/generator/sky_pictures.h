@@ -1,0 +1,11 @@
+#pragma once
+
+// The three 500 × 700 sky backgrounds, black drawings on white: the focus marker with
+// its label; in addition the orbit; in addition a coordinate system in arcseconds
+// whose zero lies on the focus.
+
+#include <QImage>
+
+QImage DrawPlainSky();
+QImage DrawOrbitSky();
+QImage DrawCoordinateSky();

@@ -1,0 +1,8 @@
+#pragma once
+
+// The 988 × 590 title and information picture: black text on white, set like a printed
+// page with a headline, a rule and two justified columns explaining the model.
+
+#include <QImage>
+
+QImage DrawTitlePicture();

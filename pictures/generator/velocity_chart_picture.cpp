@@ -1,0 +1,95 @@
+#include "pictures/generator/velocity_chart_picture.h"
+
+#include "pictures/generator/pixel_drawing.h"
+#include "pictures/generator/pixel_lettering.h"
+
+#include <QString>
+
+namespace {
+
+constexpr int ChartWidth = 500;
+constexpr int ChartHeight = 306;
+constexpr int OriginX = 36;
+constexpr int OriginY = 198;
+constexpr int PixelsPer1000KmPerS = 47;
+constexpr int PixelsPer5Years = 75;
+
+constexpr int VerticalAxisBottom = 304;
+constexpr int LinesRight = 498;   // right end of the time axis and the grid
+constexpr int TimeAxisLeft = 26;  // the part left of the vertical axis is the tick of "0"
+constexpr int TickHalfLength = 2; // time ticks cross the axis over five rows
+constexpr int LabelGap = 3;       // columns from a velocity label's ink to its line
+constexpr int DigitHeight = 8;
+constexpr int UnitTop = 20; // "km/s" below the top label
+constexpr int TimeLabelTop = 204;
+const QRect AxisTitleBox(QPoint(437, 185), QPoint(470, 193));
+
+const QString MonoFamily = QStringLiteral("DejaVu Sans Mono");
+constexpr int MonoPixelSize = 11; // digits 8 pixels tall
+
+int VelocityRow(int thousandsKmPerS) {
+    return OriginY - PixelsPer1000KmPerS * thousandsKmPerS;
+}
+
+constexpr int GridThousands[] = {4, 3, 2, 1, -1, -2};
+constexpr int LabelledThousands[] = {4, 3, 2, 1, 0, -1, -2};
+constexpr int TimeTickCount = 6;
+
+void DrawGrid(QImage& picture) {
+    for (int thousands : GridThousands)
+        DrawHorizontalLine(picture, OriginX + 1, LinesRight, VelocityRow(thousands), GridSilver);
+}
+
+void DrawAxes(QImage& picture) {
+    DrawVerticalLine(picture, OriginX, 0, VerticalAxisBottom, DrawingBlack);
+    DrawHorizontalLine(picture, TimeAxisLeft, LinesRight, OriginY, DrawingBlack);
+    for (int tick = 1; tick <= TimeTickCount; ++tick)
+        DrawVerticalLine(picture, OriginX + PixelsPer5Years * tick, OriginY - TickHalfLength,
+                         OriginY + TickHalfLength, DrawingBlack);
+}
+
+QString VelocityText(int thousands) {
+    return thousands == 0 ? QStringLiteral("0") : QString::number(1000 * thousands);
+}
+
+// Each velocity label ends a few columns before the line it names: before the vertical
+// axis for the grid lines, before the time axis's tick for "0". The digits are centred
+// on the line.
+void DrawVelocityLabels(QImage& picture, const QFont& font) {
+    const QRect leftOfAxis(0, 0, OriginX, ChartHeight);
+    for (int thousands : LabelledThousands) {
+        const int lineStart = thousands == 0 ? TimeAxisLeft : OriginX;
+        const QImage ink = RenderInk(VelocityText(thousands), font);
+        StampInk(
+            picture, ink,
+            {LeftForRightEdge(ink, lineStart - LabelGap), VelocityRow(thousands) - DigitHeight / 2},
+            leftOfAxis);
+    }
+    const QImage unit = RenderInk(QStringLiteral("km/s"), font);
+    StampInk(picture, unit, {LeftForRightEdge(unit, OriginX - LabelGap), UnitTop},
+             QRect(QPoint(0, UnitTop), QPoint(OriginX - 1, UnitTop + 9)));
+}
+
+void DrawTimeLabels(QImage& picture, const QFont& font) {
+    const QRect belowAxis(QPoint(0, TimeLabelTop),
+                          QPoint(ChartWidth - 1, TimeLabelTop + DigitHeight - 1));
+    for (int tick = 1; tick <= TimeTickCount; ++tick) {
+        const QImage ink = RenderInk(QString::number(5 * tick), font);
+        StampInk(picture, ink, {LeftForCentre(ink, OriginX + PixelsPer5Years * tick), TimeLabelTop},
+                 belowAxis);
+    }
+    StampInk(picture, RenderInk(QStringLiteral("Jahre"), font), AxisTitleBox.topLeft(),
+             AxisTitleBox);
+}
+
+} // namespace
+
+QImage DrawVelocityChart() {
+    QImage picture = BlankPicture(ChartWidth, ChartHeight);
+    DrawGrid(picture);
+    DrawAxes(picture);
+    const QFont font = PixelFont(MonoFamily, MonoPixelSize);
+    DrawVelocityLabels(picture, font);
+    DrawTimeLabels(picture, font);
+    return picture;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+// The empty 500 × 306 radial-velocity chart: axes with their origin at (36, 198),
+// 15 pixels per year and 47 pixels per 1000 km/s, a silver velocity grid, time ticks
+// every five years and monospaced labels.
+
+#include <QImage>
+
+QImage DrawVelocityChart();
