@@ -1,8 +1,9 @@
 # Installs the build folder BUILD_DIR into SCRATCH/usr and checks that every file
 # lands where desktops look for it, that the small icon is a 32×32 image of at
-# most 16 colours, and that the menu entry, icon and metadata name each other.
+# most 16 colours, and that the menu entry, icons, binary and metadata name each other.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/installed_files.cmake)
+find_program(APPSTREAMCLI appstreamcli REQUIRED)
 
 function(expect condition_text)
     if(NOT ${ARGN})
@@ -49,13 +50,12 @@ expect("menu entry shows '${icon_line}', not the installed icon ${icon_name}"
        icon_line STREQUAL "Icon=${icon_name}")
 expect("the two icons have different names" icon_name STREQUAL scalable_icon_name)
 
+# The installed tree as software centres read it: the metadata must launch the
+# installed menu entry.
+execute_process(COMMAND ${APPSTREAMCLI} validate-tree --no-net --strict ${SCRATCH}
+                RESULT_VARIABLE tree_result OUTPUT_VARIABLE tree_report ERROR_VARIABLE tree_report)
+expect("the installed tree fails AppStream validation:\n${tree_report}" tree_result EQUAL 0)
+
 file(READ ${root}/${ORVANI_METAINFO} metainfo)
-get_filename_component(desktop_id ${ORVANI_DESKTOP_ENTRY} NAME)
-get_filename_component(metainfo_name ${ORVANI_METAINFO} NAME)
-string(REPLACE ".metainfo.xml" "" component_id ${metainfo_name})
-string(FIND "${metainfo}" "<launchable type=\"desktop-id\">${desktop_id}</launchable>" launchable_at)
-string(FIND "${metainfo}" "<id>${component_id}</id>" id_at)
 string(FIND "${metainfo}" "<binary>${binary_name}</binary>" binary_at)
-expect("metadata does not launch ${desktop_id}" launchable_at GREATER_EQUAL 0)
-expect("metadata id is not ${component_id}" id_at GREATER_EQUAL 0)
 expect("metadata does not provide the binary ${binary_name}" binary_at GREATER_EQUAL 0)
