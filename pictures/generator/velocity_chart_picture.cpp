@@ -18,9 +18,10 @@ constexpr int VerticalAxisBottom = 304;
 constexpr int LinesRight = 498;   // right end of the time axis and the grid
 constexpr int TimeAxisLeft = 26;  // the part left of the vertical axis is the tick of "0"
 constexpr int TickHalfLength = 2; // time ticks cross the axis over five rows
-constexpr int LabelGap = 3;       // columns from a velocity label's ink to its line
+constexpr int LabelGap = 3;       // a velocity label's ink ends this far left of its line
 constexpr int DigitHeight = 8;
 constexpr int UnitTop = 20; // "km/s" below the top label
+constexpr int UnitBottom = 29;
 constexpr int TimeLabelTop = 204;
 const QRect AxisTitleBox(QPoint(437, 185), QPoint(470, 193));
 
@@ -67,7 +68,7 @@ void DrawVelocityLabels(QImage& picture, const QFont& font) {
     }
     const QImage unit = RenderInk(QStringLiteral("km/s"), font);
     StampInk(picture, unit, {LeftForRightEdge(unit, OriginX - LabelGap), UnitTop},
-             QRect(QPoint(0, UnitTop), QPoint(OriginX - 1, UnitTop + 9)));
+             QRect(QPoint(0, UnitTop), QPoint(OriginX - 1, UnitBottom)));
 }
 
 void DrawTimeLabels(QImage& picture, const QFont& font) {
