@@ -67,7 +67,8 @@ QString PositionFormulas() {
     const QString radius =
         FormulaRow({QStringLiteral("<i>r</i>(<i>t</i>)&nbsp;=&nbsp;"),
                     Fraction(QStringLiteral("(1 − <i>e</i><sup>2</sup>) · <i>a</i>"),
-                             QStringLiteral("1 + <i>e</i> · cos <i>φ</i>(<i>t</i>)"))});
+                             QStringLiteral("1 + <i>e</i> · cos <i>φ</i>(<i>t</i>)")),
+                    QStringLiteral(".")});
     return xy + radius;
 }
 
@@ -77,20 +78,23 @@ QString AngleEquation() {
          QStringLiteral("&nbsp;=&nbsp;"),
          Fraction(QStringLiteral("2π"), QStringLiteral("<i>T</i>")),
          QStringLiteral("&nbsp;·&nbsp;"),
-         Fraction(QStringLiteral("(1 + <i>e</i> · cos <i>φ</i>)<sup>2</sup>"), CubedRoot())});
+         Fraction(QStringLiteral("(1 + <i>e</i> · cos <i>φ</i>)<sup>2</sup>"), CubedRoot()),
+         QStringLiteral(",")});
 }
 
 QString LeftColumnHtml() {
     return QStringLiteral(
-               "<p align='justify'>Im Zentrum der Milchstraße sitzt ein supermassereiches "
+               "<p align='justify'>Im Zentrum der Milchstraße sitzt ein "
+               "super&shy;masse&shy;reiches "
                "Schwarzes Loch, das von vielen Sternen umkreist wird. Die "
-               "Bahn eines dieser Sterne wurde in den letzten beiden Jahrzehnten astrometrisch "
-               "vermessen: aus hochaufgelösten Infrarotaufnahmen, die seine Position am Himmel "
-               "Jahr für Jahr festhalten.</p>"
+               "Bahn eines dieser Sterne wurde in den letzten beiden Jahrzehnten "
+               "astro&shy;metrisch "
+               "vermessen, und zwar anhand hoch&shy;auf&shy;gelöster Infrarot&shy;aufnahmen, die "
+               "seine Position am Himmel Jahr für Jahr festhalten.</p>"
                "<p align='justify'>Dieses Programm simuliert die Bewegung des Sterns so, wie "
-               "ein Beobachter auf der Erde sie sieht: Es zeigt die scheinbare Bewegung des "
-               "Sterns am Himmel, in Zeit und Größe getreu den Beobachtungen. Damit eignet "
-               "sich die Simulation auch für quantitative Auswertungen.</p>"
+               "ein Beob&shy;achter auf der Erde sie sieht: Es zeigt die scheinbare Bewegung des "
+               "Sterns am Himmel, in Zeit und Größe getreu den Beob&shy;achtungen. Damit eignet "
+               "sich die Simulation auch für quanti&shy;tative Aus&shy;wertungen.</p>"
                "<p align='justify'><b>Die Berechnung der Bahn.</b> Die Simulation berechnet "
                "die Positionen des Sterns nach den Formeln</p>") +
            PositionFormulas();
@@ -125,8 +129,8 @@ QString RightColumnHtml() {
                           "Differentialgleichung</p>") +
            AngleEquation() +
            QStringLiteral(
-               "<p align='justify'>die numerisch gelöst wird. Aus diesen Rechnungen ergibt "
-               "sich zusammen mit der Lage der Bahnebene im Raum und der Lage der Ellipse in "
+               "<p align='justify'>die numerisch gelöst wird. Aus diesen Rech&shy;nungen ergibt "
+               "sich zusammen mit der Lage der Bahn&shy;ebene im Raum und der Lage der Ellipse in "
                "dieser Ebene die scheinbare Bahn des Sterns am Himmel.</p>"
                "<p><b>Die Bahnelemente</b></p>") +
            ElementsTable() +
