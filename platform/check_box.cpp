@@ -1,0 +1,35 @@
+#include "platform/check_box.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace {
+constexpr int CaptionGap = 4;
+}
+
+CheckBox::CheckBox(QWidget* parent, const QString& caption) : Control<QCheckBox>(caption, parent) {
+    setAccessibleName(caption);
+}
+
+// The whole control takes clicks, caption included.
+bool CheckBox::hitButton(const QPoint& position) const {
+    return rect().contains(position);
+}
+
+void CheckBox::paintEvent(QPaintEvent* /*event*/) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QStyleOptionButton indicator = option;
+    indicator.rect = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+    painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, indicator);
+    const QRect caption = rect().adjusted(indicator.rect.right() + 1 + CaptionGap, 0, 0, 0);
+    painter.drawItemText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, palette(),
+                         isEnabled(), text(), QPalette::WindowText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = caption;
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}

@@ -1,0 +1,44 @@
+#include "platform/label.h"
+
+#include "platform/colour_qt.h"
+#include "platform/panel.h"
+#include "platform/style_manager.h"
+
+#include <QEvent>
+
+Label::Label(QWidget* parent, const QString& caption) : Control<QLabel>(caption, parent) {
+    setMargin(0);
+    setIndent(0);
+    ApplyLook();
+}
+
+void Label::SetFontColour(ColourValue colour) {
+    fontColour_ = colour;
+    ApplyLook();
+}
+
+void Label::SetText(const QString& caption) {
+    setText(caption);
+    adjustSize();
+}
+
+QColor Label::TextColour() const {
+    // ::Panel, not the frame shape QFrame::Panel in scope here.
+    const auto* panel = dynamic_cast<const ::Panel*>(parentWidget());
+    if (panel != nullptr && panel->Themed() && ThemeActive())
+        return ThemeColours::ControlText;
+    return ToQColor(fontColour_);
+}
+
+void Label::ApplyLook() {
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, TextColour());
+    setPalette(colours);
+    adjustSize();
+}
+
+void Label::changeEvent(QEvent* event) {
+    Control<QLabel>::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        ApplyLook();
+}

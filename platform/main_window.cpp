@@ -1,0 +1,75 @@
+#include "platform/main_window.h"
+
+#include "platform/handler_guard.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QScreen>
+#include <QTimer>
+
+MainWindow::MainWindow() : QWidget(nullptr) {}
+
+void MainWindow::SetOnFirstActivation(std::function<void()> handler) {
+    onFirstActivation_ = std::move(handler);
+}
+
+void MainWindow::SetOnCloseQuery(std::function<bool()> handler) {
+    onCloseQuery_ = std::move(handler);
+}
+
+void MainWindow::SetDesignedGeometry(const QRect& geometry) {
+    setGeometry(geometry);
+}
+
+void MainWindow::ShowMaximised() {
+    showMaximized();
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        const bool result = QWidget::event(event);
+        RunFirstActivation();
+        return result;
+    }
+    if (event->type() == QEvent::Show && !shownOnce_) {
+        shownOnce_ = true;
+        // Once the events of showing have been handled: by then a window manager would
+        // have activated the window.
+        QTimer::singleShot(0, this, &MainWindow::AfterFirstShow);
+    }
+    return QWidget::event(event);
+}
+
+void MainWindow::AfterFirstShow() {
+    if (isMaximized() && screen() != nullptr) {
+        const QRect available = screen()->availableGeometry();
+        if (frameGeometry().size() != available.size()) {
+            const QMargins frame(geometry().left() - frameGeometry().left(),
+                                 geometry().top() - frameGeometry().top(),
+                                 frameGeometry().right() - geometry().right(),
+                                 frameGeometry().bottom() - geometry().bottom());
+            setGeometry(available.marginsRemoved(frame));
+        }
+    }
+    RunFirstActivation();
+}
+
+void MainWindow::RunFirstActivation() {
+    if (firstActivationDone_)
+        return;
+    firstActivationDone_ = true;
+    const auto handler = onFirstActivation_;
+    if (handler)
+        RunGuarded(handler);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    bool mayClose = true;
+    const auto handler = onCloseQuery_;
+    if (handler)
+        RunGuarded([&] { mayClose = handler(); });
+    if (mayClose)
+        event->accept();
+    else
+        event->ignore();
+}

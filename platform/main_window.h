@@ -1,0 +1,41 @@
+#pragma once
+
+// The program's main window: shown maximised, with a handler that runs once, at its
+// first activation. Without a window manager (a bare X server) a window is neither
+// maximised nor activated by anyone; the window then takes the screen's available area
+// itself and runs the first-activation handler once it has been shown.
+
+#include <QWidget>
+#include <functional>
+
+class MainWindow : public QWidget {
+  public:
+    MainWindow();
+
+    // Runs (through the handler guard) at the first activation, exactly once.
+    void SetOnFirstActivation(std::function<void()> handler);
+    bool FirstActivationDone() const { return firstActivationDone_; }
+
+    // Consulted when the window is asked to close; returning false keeps it open.
+    void SetOnCloseQuery(std::function<bool()> handler);
+
+    // The client rectangle of the window when it is not maximised.
+    void SetDesignedGeometry(const QRect& geometry);
+    void ShowMaximised();
+
+    // Every window is painted double-buffered; kept for the window's start-up code.
+    void SetDoubleBuffered(bool) {}
+
+  protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void RunFirstActivation();
+    void AfterFirstShow();
+
+    std::function<void()> onFirstActivation_;
+    std::function<bool()> onCloseQuery_;
+    bool firstActivationDone_ = false;
+    bool shownOnce_ = false;
+};

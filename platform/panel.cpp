@@ -1,0 +1,54 @@
+#include "platform/panel.h"
+
+#include "platform/colour_qt.h"
+#include "platform/style_manager.h"
+
+#include <QEvent>
+#include <QPainter>
+
+Panel::Panel(QWidget* parent) : Control<QWidget>(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    ApplyTextColour();
+}
+
+void Panel::SetColour(ColourValue colour) {
+    colour_ = colour;
+    update();
+}
+
+void Panel::SetThemed(bool themed) {
+    themed_ = themed;
+    ApplyTextColour();
+    update();
+}
+
+QColor Panel::FaceColour() const {
+    return themed_ && ThemeActive() ? ThemeColours::Face : ToQColor(colour_);
+}
+
+void Panel::ApplyTextColour() {
+    QPalette colours = palette();
+    const QColor text = themed_ && ThemeActive() ? ThemeColours::ControlText : QColor(Qt::white);
+    colours.setColor(QPalette::WindowText, text);
+    colours.setColor(QPalette::Window, FaceColour());
+    setPalette(colours);
+}
+
+void Panel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::StyleChange)
+        ApplyTextColour();
+    Control<QWidget>::changeEvent(event);
+}
+
+void Panel::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    const QRect face = rect();
+    painter.fillRect(face, FaceColour());
+    // Raised bevel: light along the top and left edges, shadow along the bottom and right.
+    painter.setPen(FaceColour().lighter(160));
+    painter.drawLine(face.topLeft(), face.topRight());
+    painter.drawLine(face.topLeft(), face.bottomLeft());
+    painter.setPen(FaceColour().darker(160));
+    painter.drawLine(face.bottomLeft(), face.bottomRight());
+    painter.drawLine(face.topRight(), face.bottomRight());
+}

@@ -1,0 +1,7 @@
+#include "platform/scroll_bar.h"
+
+ScrollBar::ScrollBar(QWidget* parent) : Control<QScrollBar>(Qt::Horizontal, parent) {
+    setRange(0, 100);
+    setSingleStep(1);
+    setPageStep(1);
+}

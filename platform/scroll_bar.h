@@ -1,0 +1,16 @@
+#pragma once
+
+// A horizontal scroll bar from 0 to 100; an arrow click and a click into the track
+// both move it by one.
+
+#include "platform/control.h"
+
+#include <QScrollBar>
+
+class ScrollBar final : public Control<QScrollBar> {
+  public:
+    explicit ScrollBar(QWidget* parent);
+
+    int Position() const { return value(); }
+    void SetPosition(int position) { setValue(position); }
+};

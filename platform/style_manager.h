@@ -1,0 +1,25 @@
+#pragma once
+
+// The application's visual theme. One theme is built in, "Aqua Light Slate": the Fusion
+// style with the palette and button colours below.
+
+#include <QColor>
+#include <QString>
+
+namespace ThemeColours {
+inline const QColor Face{0xD6, 0xD6, 0xD6}; // window and panel faces
+inline const QColor ButtonFace{0xE2, 0xE2, 0xE2};
+inline const QColor HotButton{0x91, 0xD0, 0xF1};
+inline const QColor PressedButton{0x5D, 0xA6, 0xD4}; // also the focus mark
+inline const QColor DisabledButton{0xC6, 0xC6, 0xC6};
+inline const QColor EditBackground{Qt::white};
+inline const QColor ControlText{Qt::black};
+inline const QColor DisabledText{147, 147, 147};
+} // namespace ThemeColours
+
+// Makes the named theme the look of the whole application. An unknown name is reported
+// in the error box; the look stays as it was and the result is false.
+bool TrySetStyle(const QString& name);
+
+// Whether a theme has been applied.
+bool ThemeActive();

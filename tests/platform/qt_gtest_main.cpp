@@ -1,0 +1,18 @@
+// GoogleTest entry for the tests that need a Qt application: the offscreen platform
+// unless told otherwise, the program's fonts, and one application for all cases.
+
+#include "platform/fonts.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    InstallFontSubstitutes();
+    return RUN_ALL_TESTS();
+}
