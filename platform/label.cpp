@@ -9,6 +9,7 @@
 Label::Label(QWidget* parent, const QString& caption) : Control<QLabel>(caption, parent) {
     setMargin(0);
     setIndent(0);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ApplyLook();
 }
 
@@ -19,7 +20,12 @@ void Label::SetFontColour(ColourValue colour) {
 
 void Label::SetText(const QString& caption) {
     setText(caption);
-    adjustSize();
+    FitToText();
+}
+
+void Label::FitToText() {
+    const QFontMetrics metrics = fontMetrics();
+    resize(metrics.horizontalAdvance(text()), metrics.height());
 }
 
 QColor Label::TextColour() const {
@@ -34,7 +40,7 @@ void Label::ApplyLook() {
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, TextColour());
     setPalette(colours);
-    adjustSize();
+    FitToText();
 }
 
 void Label::changeEvent(QEvent* event) {

@@ -26,6 +26,7 @@ class Label final : public Control<QLabel> {
 
   private:
     void ApplyLook();
+    void FitToText();
 
     ColourValue fontColour_ = clWhite;
 };

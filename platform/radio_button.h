@@ -21,6 +21,10 @@ class RadioButton final : public Control<QRadioButton> {
     // the group with none checked.
     void SetChecked(bool checked);
 
+  protected:
+    // The whole control takes clicks, caption included.
+    bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+
   private:
     void UserToggled(bool checked);
 

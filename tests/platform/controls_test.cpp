@@ -1,1 +1,265 @@
+// The controls' own behaviour: radio groups per parent and when their handler runs,
+// the controls' own visibility, the wrapping check box, the scroll bar's steps, the
+// shape's outline, the calendar's date, the main window's start, the theme.
+
+#include "platform/button.h"
+#include "platform/calendar.h"
+#include "platform/check_box.h"
+#include "platform/colour_qt.h"
+#include "platform/event_pump.h"
+#include "platform/fonts.h"
+#include "platform/handler_guard.h"
+#include "platform/label.h"
+#include "platform/main_window.h"
+#include "platform/panel.h"
+#include "platform/radio_button.h"
+#include "platform/scroll_bar.h"
+#include "platform/shape.h"
+#include "platform/style_manager.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QScreen>
+#include <QStyle>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+// Two panels of radio buttons, each with a handler that counts its runs.
+class RadioGroupTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        window_.setGeometry(0, 0, 400, 200);
+        for (int group = 0; group < 2; ++group) {
+            auto* panel = new Panel(&window_);
+            panel->setGeometry(10 + 190 * group, 10, 180, 100);
+            for (int i = 0; i < 2; ++i) {
+                auto* button = new RadioButton(panel, QStringLiteral("choice %1").arg(i));
+                button->setGeometry(10, 10 + 30 * i, 150, 20);
+                button->SetOnClick([this, group, i] { ++clicks_[group][i]; });
+                buttons_[group][i] = button;
+            }
+            buttons_[group][0]->SetChecked(true);
+        }
+        clicks_[0][0] = clicks_[1][0] = 0;
+        window_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+    }
+
+    QWidget window_;
+    RadioButton* buttons_[2][2] = {};
+    int clicks_[2][2] = {};
+};
+
+TEST_F(RadioGroupTest, ButtonsExcludeEachOtherWithinTheirParentOnly) {
+    buttons_[0][1]->SetChecked(true);
+    EXPECT_FALSE(buttons_[0][0]->Checked());
+    EXPECT_TRUE(buttons_[0][1]->Checked());
+    EXPECT_TRUE(buttons_[1][0]->Checked());
+    EXPECT_FALSE(buttons_[1][1]->Checked());
+}
+
+TEST_F(RadioGroupTest, UserCheckingRunsTheHandlerOnceAndCheckingTheCheckedOneRunsNothing) {
+    QTest::mouseClick(buttons_[0][1], Qt::LeftButton);
+    EXPECT_TRUE(buttons_[0][1]->Checked());
+    QTest::mouseClick(buttons_[0][1], Qt::LeftButton);
+    EXPECT_EQ(clicks_[0][1], 1);
+    EXPECT_EQ(clicks_[0][0], 0); // being unchecked is no click
+}
+
+TEST_F(RadioGroupTest, ProgrammaticCheckingRunsTheHandlerOnlyWhenItChangesTheState) {
+    buttons_[1][1]->SetChecked(true);
+    buttons_[1][1]->SetChecked(true);
+    EXPECT_EQ(clicks_[1][1], 1);
+    buttons_[1][1]->SetChecked(false);
+    EXPECT_FALSE(buttons_[1][0]->Checked());
+    EXPECT_FALSE(buttons_[1][1]->Checked());
+    EXPECT_EQ(clicks_[1][0], 0);
+}
+
+TEST_F(RadioGroupTest, UserClickIsGuardedWhileSetCheckedPassesTheErrorOn) {
+    std::vector<QString> reports;
+    SetErrorReporter([&](const QString& text) { reports.push_back(text); });
+    buttons_[0][1]->SetOnClick([] { throw std::runtime_error("Integer overflow"); });
+    QTest::mouseClick(buttons_[0][1], Qt::LeftButton);
+    EXPECT_EQ(reports, std::vector<QString>{"Integer overflow"});
+    buttons_[0][0]->SetChecked(true);
+    EXPECT_THROW(buttons_[0][1]->SetChecked(true), std::runtime_error);
+    SetErrorReporter({});
+}
+
+TEST(ControlTest, VisibleAndEnabledAreTheControlsOwnSettings) {
+    QWidget window;
+    auto* panel = new Panel(&window);
+    auto* button = new Button(panel, QStringLiteral("Weiter"));
+    window.show();
+    panel->SetVisible(false);
+    EXPECT_TRUE(button->Visible());
+    EXPECT_FALSE(button->isVisible());
+    panel->SetEnabled(false);
+    EXPECT_TRUE(button->Enabled());
+    button->SetEnabled(false);
+    panel->SetEnabled(true);
+    EXPECT_FALSE(button->Enabled());
+}
+
+// Rows of the grabbed control that hold dark (text) pixels right of `fromX`, grouped
+// into bands of consecutive rows.
+int TextBands(const QImage& image, int fromX) {
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool dark = false;
+        for (int x = fromX; x < image.width() && !dark; ++x)
+            dark = qGray(image.pixel(x, y)) < 100;
+        if (dark && !inBand)
+            ++bands;
+        inBand = dark;
+    }
+    return bands;
+}
+
+TEST(CheckBoxTest, LongCaptionWrapsOntoASecondLineAndTheCaptionTakesClicks) {
+    QWidget window;
+    window.setFont(DesignFont());
+    auto* box = new CheckBox(&window, QStringLiteral("bei heutigem Datum anhalten"));
+    box->setGeometry(10, 10, 161, 35);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(TextBands(box->grab().toImage(), 24), 2);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(150, 17));
+    EXPECT_TRUE(box->Checked());
+}
+
+TEST(ScrollBarTest, RunsFromZeroToHundredAndEveryClickMovesItByOne) {
+    ScrollBar bar(nullptr);
+    bar.SetPosition(95);
+    EXPECT_EQ(bar.minimum(), 0);
+    EXPECT_EQ(bar.maximum(), 100);
+    bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(bar.Position(), 96);
+    bar.triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(bar.Position(), 95);
+    EXPECT_EQ(bar.orientation(), Qt::Horizontal);
+}
+
+TEST(ShapeTest, FillsTheClientAreaWithABlackOutlineAndFollowsIt) {
+    QWidget window;
+    window.resize(60, 40);
+    auto* shape = new Shape(&window);
+    shape->SetBrushColour(ColourFromRgb(92, 92, 92));
+    shape->AlignToClientArea();
+    window.show();
+    window.resize(80, 50);
+    EXPECT_EQ(shape->geometry(), QRect(0, 0, 80, 50));
+    const QImage image = shape->grab().toImage();
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 80; ++x) {
+            const bool edge = x == 0 || y == 0 || x == 79 || y == 49;
+            ASSERT_EQ(image.pixel(x, y), edge ? qRgb(0, 0, 0) : qRgb(92, 92, 92))
+                << "pixel " << x << ", " << y;
+        }
+}
+
+TEST(CalendarTest, HoldsTheLocalDateOfItsCreationUntilSet) {
+    const QDate before = QDate::currentDate();
+    const Calendar calendar(nullptr);
+    const QDate after = QDate::currentDate();
+    const QDate held(calendar.Year(), calendar.Month(), calendar.Day());
+    EXPECT_TRUE(held == before || held == after);
+    Calendar other(nullptr);
+    other.SetDate(29, 2, 2024);
+    EXPECT_EQ(other.Day(), 29);
+    EXPECT_EQ(other.Month(), 2);
+    EXPECT_EQ(other.Year(), 2024);
+    other.SetDate(1, 1, 1);
+    EXPECT_EQ(other.Year(), 1);
+}
+
+TEST(MainWindowTest, ShowsMaximisedAndRunsTheFirstActivationHandlerExactlyOnce) {
+    MainWindow window;
+    window.SetDesignedGeometry(QRect(115, 190, 983, 938));
+    int activations = 0;
+    window.SetOnFirstActivation([&] { ++activations; });
+    window.ShowMaximised();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ProcessMessages();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ProcessMessages();
+    window.activateWindow();
+    ProcessMessages();
+    EXPECT_EQ(activations, 1);
+    EXPECT_TRUE(window.isMaximized());
+    EXPECT_EQ(window.frameGeometry(), window.screen()->availableGeometry());
+}
+
+TEST(MainWindowTest, CloseQueryCanKeepTheWindowOpen) {
+    MainWindow window;
+    bool allow = false;
+    window.SetOnCloseQuery([&] { return allow; });
+    window.show();
+    EXPECT_FALSE(window.close());
+    allow = true;
+    EXPECT_TRUE(window.close());
+}
+
+TEST(LabelTest, SizesItselfToItsText) {
+    QWidget window;
+    window.setFont(DesignFont());
+    auto* label = new Label(&window, QStringLiteral("Tag"));
+    label->move(24, 40);
+    label->SetText(QStringLiteral("Radialgeschwindigkeit"));
+    EXPECT_EQ(label->pos(), QPoint(24, 40));
+    EXPECT_EQ(label->size(), QSize(label->fontMetrics().horizontalAdvance(label->Text()),
+                                   label->fontMetrics().height()));
+}
+
+// Last, since the theme stays for the rest of the process.
+TEST(ThemeTest, UnknownNameIsReportedAndTheKnownOneSetsTheColourTable) {
+    std::vector<QString> reports;
+    SetErrorReporter([&](const QString& text) { reports.push_back(text); });
+    EXPECT_FALSE(TrySetStyle(QStringLiteral("Carbon")));
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_FALSE(ThemeActive());
+
+    QWidget window;
+    auto* themed = new Panel(&window);
+    themed->SetColour(ColourFromRgb(0x41, 0x41, 0x41));
+    auto* onThemed = new Label(themed, QStringLiteral("Tag"));
+    auto* own = new Panel(&window);
+    own->SetColour(ColourFromRgb(0x4B, 0x4B, 0x4B));
+    own->SetThemed(false);
+    auto* onOwn = new Label(own, QStringLiteral("Orvani"));
+    EXPECT_EQ(themed->FaceColour(), QColor(0x41, 0x41, 0x41));
+    EXPECT_EQ(onThemed->TextColour(), QColor(Qt::white));
+
+    auto* button = new Button(&window, QStringLiteral("Neu"));
+    button->setGeometry(0, 0, 75, 25);
+    auto* disabled = new Button(&window, QStringLiteral("Weiter"));
+    disabled->setGeometry(0, 30, 75, 25);
+    disabled->SetEnabled(false);
+
+    EXPECT_TRUE(TrySetStyle(QStringLiteral("Aqua Light Slate")));
+    SetErrorReporter({});
+    EXPECT_TRUE(ThemeActive());
+    window.show();
+    EXPECT_EQ(button->grab().toImage().pixel(5, 5), qRgb(0xE2, 0xE2, 0xE2));
+    EXPECT_EQ(disabled->grab().toImage().pixel(5, 5), qRgb(0xC6, 0xC6, 0xC6));
+    const QPalette colours = QApplication::palette();
+    EXPECT_EQ(colours.color(QPalette::Window), QColor(0xD6, 0xD6, 0xD6));
+    EXPECT_EQ(colours.color(QPalette::Button), QColor(0xE2, 0xE2, 0xE2));
+    EXPECT_EQ(colours.color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(colours.color(QPalette::Highlight), QColor(0x5D, 0xA6, 0xD4));
+    EXPECT_EQ(colours.color(QPalette::Disabled, QPalette::ButtonText), QColor(147, 147, 147));
+    EXPECT_EQ(themed->FaceColour(), QColor(0xD6, 0xD6, 0xD6));
+    EXPECT_EQ(own->FaceColour(), QColor(0x4B, 0x4B, 0x4B));
+    EXPECT_EQ(onThemed->TextColour(), QColor(Qt::black));
+    EXPECT_EQ(onThemed->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(onOwn->TextColour(), QColor(Qt::white));
+}
+
+} // namespace
