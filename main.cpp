@@ -1,1 +1,14 @@
-int main() { return 0; }
+// The program entry: the application with the program's fonts and theme, the main
+// window, and the event loop until the window is closed.
+
+#include "platform/application.h"
+#include "platform/style_manager.h"
+#include "window/Unit1.h"
+
+int main(int argc, char* argv[]) {
+    Application application(argc, argv);
+    application.Initialize();
+    TrySetStyle(QStringLiteral("Aqua Light Slate"));
+    TForm1 form;
+    return application.Run(form);
+}

@@ -4,4 +4,5 @@ ScrollBar::ScrollBar(QWidget* parent) : Control<QScrollBar>(Qt::Horizontal, pare
     setRange(0, 100);
     setSingleStep(1);
     setPageStep(1);
+    setFocusPolicy(Qt::StrongFocus); // a tab stop: the arrow keys move it
 }

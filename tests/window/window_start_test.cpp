@@ -1,0 +1,123 @@
+// The main window at start: caption, size, icon, fonts, readable text on every ground,
+// the focus on "Simulation", and the window maximised over the screen.
+
+#include "platform/event_pump.h"
+#include "window/Unit1.h"
+#include "window/window_icon.h"
+#include "window_test_support.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QScreen>
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+class WindowStartTest : public testing::Test {
+  protected:
+    void SetUp() override { UseProgramTheme(); }
+};
+
+double RelativeLuminance(const QColor& colour) {
+    auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double lighter = std::max(RelativeLuminance(a), RelativeLuminance(b));
+    const double darker = std::min(RelativeLuminance(a), RelativeLuminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+TEST_F(WindowStartTest, CaptionDesignedAreaAndFonts) {
+    TForm1 form;
+    EXPECT_EQ(Form1, &form);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Form1"));
+    EXPECT_EQ(form.geometry(), QRect(115, 190, 983, 938));
+    const QFontInfo font(form.font());
+    EXPECT_EQ(font.family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(font.pixelSize(), 13);
+    EXPECT_TRUE(font.bold());
+    const QFontInfo credit(form.Label8->font());
+    EXPECT_EQ(credit.pixelSize(), 13);
+    EXPECT_FALSE(credit.bold());
+    EXPECT_EQ(form.Label8->TextColour(), QColor(Qt::white));
+    for (Edit* field : {form.Edit2, form.Edit3, form.Edit4}) {
+        EXPECT_TRUE(field->isReadOnly());
+        EXPECT_FALSE(field->hasFrame());
+        EXPECT_TRUE(QFontInfo(field->font()).bold());
+        EXPECT_EQ(field->palette().color(QPalette::Text), QColor(Qt::black));
+    }
+}
+
+TEST_F(WindowStartTest, EveryTextIsReadableOnItsGround) {
+    TForm1 form;
+    for (Label* label : form.findChildren<Label*>()) {
+        const auto* panel = dynamic_cast<Panel*>(label->parentWidget());
+        ASSERT_NE(panel, nullptr);
+        EXPECT_GE(Contrast(label->TextColour(), panel->FaceColour()), 4.5)
+            << label->Text().toStdString();
+    }
+    std::vector<QAbstractButton*> choices;
+    for (auto* radio : form.findChildren<RadioButton*>())
+        choices.push_back(radio);
+    choices.push_back(form.CheckBox1);
+    for (QAbstractButton* choice : choices) {
+        const auto* panel = dynamic_cast<Panel*>(choice->parentWidget());
+        ASSERT_NE(panel, nullptr);
+        EXPECT_GE(Contrast(choice->palette().color(QPalette::WindowText), panel->FaceColour()), 4.5)
+            << choice->text().toStdString();
+    }
+}
+
+// Liberation Sans stands in for the design font: every label fits its text and stays
+// within the box drawn for it.
+TEST_F(WindowStartTest, LabelsFitTheirTextWithinTheDesignedBoxes) {
+    TForm1 form;
+    const std::vector<std::pair<Label*, QSize>> designed = {
+        {form.Label3, {192, 16}}, {form.Label4, {29, 16}},  {form.Label5, {43, 16}},
+        {form.Label6, {31, 16}},  {form.Label7, {49, 16}},  {form.Label9, {158, 16}},
+        {form.Label2, {74, 16}},  {form.Label1, {181, 16}}, {form.Label8, {148, 16}}};
+    for (const auto& [label, size] : designed) {
+        SCOPED_TRACE(label->Text().toStdString());
+        EXPECT_EQ(label->width(), label->fontMetrics().horizontalAdvance(label->Text()));
+        EXPECT_LE(label->width(), size.width());
+        EXPECT_LE(label->height(), size.height());
+    }
+}
+
+TEST_F(WindowStartTest, IconIsThirtyTwoSquareInSixteenColoursWhiteOnBlack) {
+    const QImage icon = ProgramIconImage();
+    EXPECT_EQ(icon.size(), QSize(32, 32));
+    EXPECT_LE(icon.colorCount(), 16);
+    std::set<QRgb> used;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            used.insert(icon.pixel(x, y));
+    EXPECT_EQ(icon.pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_TRUE(used.count(qRgb(255, 255, 255)));
+    TForm1 form;
+    EXPECT_FALSE(form.windowIcon().isNull());
+}
+
+TEST_F(WindowStartTest, ShownMaximisedWithTheFocusOnSimulation) {
+    TForm1 form;
+    form.ShowMaximised();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ProcessMessages();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_TRUE(form.FirstActivationDone());
+    EXPECT_EQ(QApplication::focusWidget(), form.Button8);
+    EXPECT_TRUE(form.isMaximized());
+    EXPECT_EQ(form.frameGeometry(), form.screen()->availableGeometry());
+    EXPECT_EQ(form.Shape1->geometry(), form.rect());
+}
+
+} // namespace
