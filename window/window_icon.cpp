@@ -20,12 +20,15 @@ QImage ProgramIconImage() {
     QImage drawing(32, 32, QImage::Format_RGB32);
     drawing.fill(Qt::black);
     QPainter painter(&drawing);
-    QFont font = DesignFont();
-    font.setPixelSize(14);
-    painter.setFont(font);
     painter.setPen(Qt::white);
-    painter.drawText(QRect(0, 1, 32, 15), Qt::AlignCenter, QStringLiteral("OR"));
-    painter.drawText(QRect(0, 16, 32, 15), Qt::AlignCenter, QStringLiteral("VA"));
+    // "Or" over "vani": the program's name in two lines.
+    QFont font = DesignFont();
+    font.setPixelSize(15);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 0, 32, 17), Qt::AlignCenter, QStringLiteral("Or"));
+    font.setPixelSize(11);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 17, 32, 14), Qt::AlignCenter, QStringLiteral("vani"));
     painter.end();
     // Nearest palette colour for every pixel: the anti-aliased edges become greys.
     return drawing.convertToFormat(QImage::Format_Indexed8, SixteenColours(),
