@@ -178,6 +178,13 @@ TEST(CalendarTest, HoldsTheLocalDateOfItsCreationUntilSet) {
     EXPECT_EQ(other.Year(), 1);
 }
 
+// The headless tests run on an offscreen screen configured to hold the whole window.
+TEST(ScreenTest, OffscreenScreenHoldsTheMaximisedWindow) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_GE(screen.width(), 1280);
+    EXPECT_GE(screen.height(), 1024);
+}
+
 TEST(MainWindowTest, ShowsMaximisedAndRunsTheFirstActivationHandlerExactlyOnce) {
     MainWindow window;
     window.SetDesignedGeometry(QRect(115, 190, 983, 938));

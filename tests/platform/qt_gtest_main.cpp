@@ -1,5 +1,6 @@
-// GoogleTest entry for the tests that need a Qt application: the offscreen platform
-// unless told otherwise, the program's fonts, and one application for all cases.
+// GoogleTest entry for the tests that need a Qt application: the offscreen platform with
+// a screen large enough for the maximised window unless told otherwise, the program's
+// fonts, and one application for all cases.
 
 #include "platform/fonts.h"
 
@@ -11,7 +12,7 @@ int main(int argc, char** argv) {
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ORVANI_OFFSCREEN_CONFIG);
     QApplication application(argc, argv);
     InstallFontSubstitutes();
     return RUN_ALL_TESTS();
