@@ -1,5 +1,6 @@
 #include "window/Unit1.h"
 
+#include "display/sky_view.h"
 #include "pictures/built_in_pictures.h"
 #include "platform/colour_value.h"
 #include "platform/fonts.h"
@@ -80,6 +81,10 @@ TForm1::TForm1() {
 TForm1::~TForm1() {
     if (Form1 == this)
         Form1 = nullptr;
+    FrameBitmap = nullptr;
+    SavedBackground1 = nullptr;
+    SavedBackground2 = nullptr;
+    SavedBackground3 = nullptr;
 }
 
 void TForm1::CreateBackdrop() {
@@ -222,4 +227,5 @@ void TForm1::WireHandlers() {
     for (const auto& [radioButton, handler] : radioButtons)
         radioButton->SetOnClick([this, handler = handler] { (this->*handler)(); });
     SetOnFirstActivation([this] { FormActivate(); });
+    SetOnCloseQuery([this] { return CloseQuery(); });
 }

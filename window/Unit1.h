@@ -18,8 +18,10 @@
 #include "platform/radio_button.h"
 #include "platform/scroll_bar.h"
 #include "platform/shape.h"
+#include "window/run_command_depth.h"
 
 #include <memory>
+#include <optional>
 
 class TForm1 : public MainWindow {
   public:
@@ -113,6 +115,10 @@ class TForm1 : public MainWindow {
     void RadioButton5Click();
     void Button9Click();
 
+    // How many run commands are active right now, each nested in the previous one's
+    // event dispatch.
+    int ActiveRunCommands() const { return runCommands_.Depth(); }
+
   private:
     void CreateBackdrop();
     void CreateSkyPanel();
@@ -126,6 +132,14 @@ class TForm1 : public MainWindow {
     void LoadPictures();
     void SetTabOrder();
     void WireHandlers();
+
+    // Held by "ein Umlauf" and "viele Umläufe" while they run; empty when the nesting
+    // limit is reached or the window is closing, and the command is then ignored.
+    std::optional<RunCommandDepth::Level> EnterRunCommand() { return runCommands_.Enter(); }
+    // The window's close request, from "Ende" or the frame's close button.
+    bool CloseQuery();
+
+    RunCommandDepth runCommands_;
 
     // The frame being composed and the backgrounds as they stood at creation; the window
     // owns them from FormCreate until it is destroyed.

@@ -1,0 +1,100 @@
+// Errors and limits: the date overflow, the nesting bound, and a random soak of clicks.
+
+#include "platform/handler_guard.h"
+#include "simulation/orbit_constants.h"
+#include "tests/display/window_test.h"
+
+#include <random>
+
+namespace {
+
+class Robustness : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        SetSpeed(100);
+    }
+};
+
+TEST_F(Robustness, DateOverflowIsReportedAndLeavesTheWindowUsable) {
+    std::vector<QString> reports;
+    SetErrorReporter([&](const QString& text) { reports.push_back(text); });
+    CurrentMJD = 2145024901.45L;
+    Click(form_->Button7);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(CurrentMJD, 2145024903.45L) << "the second day step overflowed";
+    EXPECT_EQ(DateFields(), (std::vector<std::string>{"3", "8", "5874737"}))
+        << "the fields keep the last date shown";
+    EXPECT_EQ(form_->ActiveRunCommands(), 0);
+    Click(form_->Button5);
+    EXPECT_EQ(DateFields(), (std::vector<std::string>{"4", "5", "2002"}));
+    Click(form_->Button7);
+    EXPECT_EQ(DayStepsSinceStart(), 5859);
+    EXPECT_EQ(reports.size(), 1u);
+}
+
+TEST_F(Robustness, RunCommandsNestAtMost32Deep) {
+    int deepest = 0;
+    OnDayStep([&](int) {
+        deepest = std::max(deepest, form_->ActiveRunCommands());
+        if (deepest < 40 && form_->ActiveRunCommands() == deepest)
+            Click(deepest % 2 ? form_->Button1 : form_->Button7);
+        if (DayStepsSinceStart() > 200)
+            Click(form_->Button5);
+    });
+    Click(form_->Button7);
+    EXPECT_EQ(deepest, 32);
+    EXPECT_EQ(form_->ActiveRunCommands(), 0);
+}
+
+// Thousands of random clicks on every control the user can reach, also during nested
+// and paused runs. After every pump: exactly one of "Pause" and "Weiter" is shown,
+// the day accumulator is 0 between steps, and the date only ever moves one day
+// forward or back to the start date (by "Neu").
+TEST_F(Robustness, RandomClicksKeepTheInvariants) {
+    std::mt19937 random(20021504);
+    const std::vector<QWidget*> controls{
+        form_->Button7,      form_->Button1,      form_->Button4,      form_->Button6,
+        form_->Button2,      form_->Button8,      form_->Button5,      form_->Button10,
+        form_->RadioButton1, form_->RadioButton2, form_->RadioButton5, form_->RadioButton3,
+        form_->RadioButton4, form_->RadioButton6, form_->RadioButton7, form_->CheckBox1,
+        form_->Button9};
+    constexpr int Clicks = 2500;
+    int clicks = 0;
+    int violations = 0;
+    long double lastMJD = CurrentMJD;
+    auto reachable = [&](QWidget* w) {
+        if (form_->Panel7->Visible())
+            return w == form_->Button8;
+        return w->isVisibleTo(form_.get()) && w->isEnabled();
+    };
+    auto clickSomething = [&] {
+        QWidget* w = controls[random() % controls.size()];
+        if (reachable(w)) {
+            ++clicks;
+            Click(w);
+        }
+    };
+    SetPumpHook([&] {
+        violations += form_->Button4->Visible() == form_->Button6->Visible();
+        violations += DayAccumulator != 0.0L;
+        if (CurrentMJD != lastMJD && CurrentMJD != lastMJD + 1 && CurrentMJD != orbit::StartMJD)
+            ++violations;
+        lastMJD = CurrentMJD;
+        if (clicks < Clicks && random() % 40 == 0)
+            clickSomething();
+        else if (clicks >= Clicks) {
+            StopRequested = true; // wind down: release every wait
+            Paused = false;
+        }
+    });
+    while (clicks < Clicks)
+        clickSomething();
+    SetPumpHook({});
+    EXPECT_EQ(violations, 0);
+    EXPECT_EQ(form_->ActiveRunCommands(), 0);
+    Click(form_->Button3);
+    EXPECT_FALSE(form_->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,52 @@
+// "Pause" in the pump of a day step holds the frame, the date and the chart on that
+// step; "Weiter" goes on with the next step, with no step lost or repeated.
+
+#include "display/sky_view.h"
+#include "window_test.h"
+
+namespace {
+
+class PauseInARun : public WindowTest {};
+
+TEST_F(PauseInARun, HoldsEverythingOnTheStepAndContinuesWithTheNext) {
+    SetSpeed(100);
+    Click(form_->RadioButton6);
+    constexpr int PausedStep = 1234;
+    std::vector<int> steps;
+    int waits = 0;
+    QImage frameAtPause, chartAtPause;
+    std::vector<std::string> dateAtPause;
+    bool heldStill = true;
+    OnDayStep(
+        [&](int step) {
+            steps.push_back(step);
+            if (step == PausedStep) {
+                Click(form_->Button4);
+                frameAtPause = OnScreen(form_->PaintBox1);
+                chartAtPause = OnScreen(form_->PaintBox2);
+                dateAtPause = DateFields();
+            }
+            if (step == PausedStep + 3)
+                StopRequested = true;
+        },
+        [&](int) {
+            heldStill = heldStill && OnScreen(form_->PaintBox1) == frameAtPause &&
+                        OnScreen(form_->PaintBox2) == chartAtPause && DateFields() == dateAtPause;
+            if (++waits == 5) {
+                EXPECT_TRUE(form_->Button6->Visible());
+                EXPECT_FALSE(form_->Button4->Visible());
+                Click(form_->Button6);
+            }
+        });
+    Click(form_->Button7);
+
+    EXPECT_EQ(waits, 5);
+    EXPECT_TRUE(heldStill);
+    ASSERT_EQ(steps.size(), static_cast<std::size_t>(PausedStep + 3));
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        ASSERT_EQ(steps[i], static_cast<int>(i) + 1);
+    EXPECT_TRUE(form_->Button4->Visible());
+    EXPECT_FALSE(form_->Button6->Visible());
+}
+
+} // namespace

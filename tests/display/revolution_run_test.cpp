@@ -1,0 +1,99 @@
+// Whole revolutions at full speed, watched pump by pump.
+
+#include "display/sky_view.h"
+#include "platform/canvas.h"
+#include "platform/colour_qt.h"
+#include "simulation/orbit_constants.h"
+#include "window_test.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr ColourValue Marker = 0x00123456;
+
+struct StepRecord {
+    int step;
+    SkyPixel pixel;
+};
+
+class RevolutionRun : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        SetSpeed(100);
+    }
+};
+
+TEST_F(RevolutionRun, OneRevolutionHas5859DayStepsFromOneDayPastPeriapsis) {
+    std::vector<StepRecord> steps;
+    OnDayStep([&](int step) { steps.push_back({step, {StarX, StarY}}); });
+    Click(form_->Button7);
+
+    ASSERT_EQ(steps.size(), 5859u);
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        ASSERT_EQ(steps[i].step, static_cast<int>(i) + 1) << "a day step lost or repeated";
+    EXPECT_EQ(steps.front().pixel, (SkyPixel{193, 632}));
+    EXPECT_EQ(steps.back().pixel, (SkyPixel{194, 632}));
+    EXPECT_EQ(DateFields(), (std::vector<std::string>{"19", "5", "2018"}));
+    EXPECT_EQ(DayAccumulator, 0.0L);
+}
+
+TEST_F(RevolutionRun, EveryRunStartsAtPeriapsisAndTheDateGoesOn) {
+    std::vector<SkyPixel> firstPixels;
+    int previousStep = 0;
+    OnDayStep([&](int step) {
+        if (step == previousStep + 1 && (step == 1 || step == 5860))
+            firstPixels.push_back({StarX, StarY});
+        previousStep = step;
+    });
+    Click(form_->Button7);
+    Click(form_->Button7);
+    EXPECT_EQ(DayStepsSinceStart(), 2 * 5859);
+    EXPECT_EQ(firstPixels, (std::vector<SkyPixel>{{193, 632}, {193, 632}}));
+}
+
+// A marker written into the frame after each step survives exactly the steps in which
+// the star stays on its pixel; the screen shows the frame after every step.
+TEST_F(RevolutionRun, RecomposesOnlyWhenThePixelChangesAndPresentsEveryStep) {
+    SkyPixel previous{-1, -1};
+    int recomposed = 0;
+    int kept = 0;
+    OnDayStep([&](int step) {
+        const SkyPixel now{StarX, StarY};
+        const ColourValue corner = FromQRgb(FrameBitmap->Image().pixel(0, 0));
+        if (step > 1) {
+            if (now == previous)
+                ASSERT_EQ(corner, Marker) << "frame recomposed without a move, step " << step;
+            else
+                ASSERT_NE(corner, Marker) << "frame not recomposed after a move, step " << step;
+            (now == previous ? kept : recomposed)++;
+        }
+        ASSERT_EQ(OnScreen(form_->PaintBox1, QRect(0, 0, 1, 1)).pixel(0, 0),
+                  FrameBitmap->Image().pixel(0, 0))
+            << "frame not presented in step " << step;
+        FrameBitmap->Image().setPixel(0, 0, ToQColor(Marker).rgb());
+        previous = now;
+    });
+    Click(form_->Button7);
+    EXPECT_GT(recomposed, 1000);
+    EXPECT_GT(kept, 3000);
+}
+
+TEST_F(RevolutionRun, FrameIsTheBackgroundWithTheDiscAtTheStarsPixel) {
+    const std::vector<int> checkedSteps{1, 2, 100, 2000, 5859};
+    std::vector<int> seen;
+    OnDayStep([&](int step) {
+        if (std::find(checkedSteps.begin(), checkedSteps.end(), step) == checkedSteps.end())
+            return;
+        seen.push_back(step);
+        const QImage expected = FrameWithStar(form_->Image3->Picture(), StarX, StarY);
+        ASSERT_EQ(FrameBitmap->Image(), expected) << "step " << step;
+        ASSERT_EQ(OnScreen(form_->PaintBox1), expected) << "step " << step;
+    });
+    Click(form_->RadioButton5);
+    Click(form_->Button7);
+    EXPECT_EQ(seen, checkedSteps);
+}
+
+} // namespace

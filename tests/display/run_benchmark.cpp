@@ -1,0 +1,85 @@
+// Prints the day steps per second of revolutions with the speed bar at 100 beside a
+// bare loop measured in the same process (copy the 500 × 700 frame to the sky view,
+// repaint, pump), and the processor time a paused run uses while it waits.
+
+#include "display/sky_view.h"
+#include "platform/application.h"
+#include "platform/canvas.h"
+#include "platform/event_pump.h"
+#include "platform/style_manager.h"
+#include "simulation/simulation_state.h"
+#include "window/Unit1.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+constexpr int Revolutions = 3;
+constexpr int StepsPerRevolution = 5859;
+
+double BareLoopStepsPerSecond(TForm1& form) {
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < Revolutions * StepsPerRevolution; ++i) {
+        form.PaintBox1->GetCanvas().Draw(0, 0, *FrameBitmap);
+        ProcessMessages();
+    }
+    return Revolutions * StepsPerRevolution / (timer.nsecsElapsed() / 1e9);
+}
+
+double RunStepsPerSecond(TForm1& form) {
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < Revolutions; ++i)
+        form.Button7->Click();
+    return Revolutions * StepsPerRevolution / (timer.nsecsElapsed() / 1e9);
+}
+
+double ProcessorSecondsWhilePaused(TForm1& form, int milliseconds) {
+    std::clock_t start = 0;
+    std::clock_t end = 0;
+    int steps = 0;
+    SetPumpHook([&] {
+        if (++steps != 10)
+            return;
+        SetPumpHook({}); // a hook keeps the wait from blocking
+        form.Button4->Click();
+        start = std::clock();
+        QTimer::singleShot(milliseconds, [&] {
+            end = std::clock();
+            StopRequested = true;
+            form.Button6->Click();
+        });
+    });
+    form.Button7->Click();
+    return static_cast<double>(end - start) / CLOCKS_PER_SEC;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Application application(argc, argv);
+    application.Initialize();
+    TrySetStyle("Aqua Light Slate");
+    TForm1 form;
+    form.ShowMaximised();
+    while (!form.FirstActivationDone())
+        QTest::qWait(10);
+    form.Button8->Click();
+    form.ScrollBar1->setValue(100);
+    ProcessMessages();
+
+    const double run = RunStepsPerSecond(form);
+    const double bare = BareLoopStepsPerSecond(form);
+    const double paused = ProcessorSecondsWhilePaused(form, 2000);
+    std::printf("platform:              %s\n", qPrintable(QGuiApplication::platformName()));
+    std::printf("revolution run:        %.0f day steps/s\n", run);
+    std::printf("bare present-and-pump: %.0f steps/s\n", bare);
+    std::printf("ratio:                 %.2f\n", run / bare);
+    std::printf("CPU while paused 2 s:  %.3f s\n", paused);
+    return 0;
+}

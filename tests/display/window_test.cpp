@@ -1,0 +1,83 @@
+#include "window_test.h"
+
+#include "platform/canvas.h"
+#include "platform/event_pump.h"
+#include "platform/handler_guard.h"
+#include "simulation/orbit_constants.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <cmath>
+
+void WindowTest::SetUp() {
+    SetErrorReporter([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
+    form_ = std::make_unique<TForm1>();
+    form_->Calendar1->SetDate(14, 3, 2025);
+    form_->ShowMaximised();
+    for (int i = 0; i < 20 && !form_->FirstActivationDone(); ++i)
+        QTest::qWait(10);
+    ASSERT_TRUE(form_->FirstActivationDone());
+    Click(form_->Button8);
+    ProcessMessages();
+}
+
+void WindowTest::TearDown() {
+    SetPumpHook({});
+    form_.reset();
+    SetErrorReporter({});
+}
+
+int WindowTest::DayStepsSinceStart() {
+    return static_cast<int>(llroundl(CurrentMJD - orbit::StartMJD));
+}
+
+void WindowTest::OnDayStep(std::function<void(int)> action, std::function<void(int)> whilePaused) {
+    lastStep_ = DayStepsSinceStart();
+    SetPumpHook([this, action, whilePaused] {
+        const int step = DayStepsSinceStart();
+        if (step != lastStep_) {
+            lastStep_ = step;
+            if (action)
+                action(step);
+        } else if (Paused && whilePaused && !insideWhilePaused_) {
+            // Not again from the pumps of what it clicks itself.
+            insideWhilePaused_ = true;
+            whilePaused(step);
+            insideWhilePaused_ = false;
+        }
+    });
+}
+
+QImage WindowTest::OnScreen(QWidget* widget) {
+    return OnScreen(widget, widget->rect());
+}
+
+QImage WindowTest::OnScreen(QWidget* widget, const QRect& area) {
+    const QPoint topLeft = widget->mapTo(widget->window(), area.topLeft());
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(widget->window()->winId(), topLeft.x(), topLeft.y(), area.width(),
+                     area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage WindowTest::FrameWithStar(const Bitmap& background, int x, int y) {
+    Bitmap frame(background);
+    frame.GetCanvas().SetBrushColour(StarColor);
+    frame.GetCanvas().Ellipse(x - 5, y - 5, x + 5, y + 5);
+    return frame.Image();
+}
+
+std::vector<std::string> WindowTest::DateFields() {
+    return {Form1->Edit2->Text().toStdString(), Form1->Edit3->Text().toStdString(),
+            Form1->Edit4->Text().toStdString()};
+}
+
+void WindowTest::SetSpeed(int position) {
+    form_->ScrollBar1->setValue(position);
+}
+
+void WindowTest::Click(QWidget* control) {
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(8, control->height() / 2));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// A fresh main window for each test: created, shown and activated like the program's
+// own, with today's date fixed to 14 March 2025 and the title panel out of the way.
+
+#include "platform/bitmap.h"
+#include "platform/event_pump.h"
+#include "simulation/orbit_model.h"
+#include "simulation/simulation_state.h"
+#include "window/Unit1.h"
+
+#include <QImage>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+class WindowTest : public testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Whole days the simulated date has advanced since the start date.
+    static int DayStepsSinceStart();
+
+    // Calls `action(step)` in the first event pump of every new day step (the pump at
+    // the end of the step, after the frame has been presented), and `whilePaused()` in
+    // every later pump of that step while the run waits (not from the pumps of what
+    // `whilePaused` itself does).
+    void OnDayStep(std::function<void(int step)> action,
+                   std::function<void(int step)> whilePaused = {});
+
+    // The pixels a widget shows on the screen right now.
+    static QImage OnScreen(QWidget* widget);
+    static QImage OnScreen(QWidget* widget, const QRect& area);
+
+    // What the sky view should show: the picture with the star's disc at (x, y).
+    static QImage FrameWithStar(const Bitmap& background, int x, int y);
+
+    static std::vector<std::string> DateFields();
+
+    void SetSpeed(int position);
+    static void Click(QWidget* control);
+
+    std::unique_ptr<TForm1> form_;
+
+  private:
+    int lastStep_ = -1;
+    bool insideWhilePaused_ = false;
+};
