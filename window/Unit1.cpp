@@ -50,6 +50,40 @@ Bitmap Picture(BuiltInPicture which) {
     return Bitmap(LoadBuiltInPicture(which));
 }
 
+void SetAccessibleTexts(QWidget* control, const QString& name, const QString& description = {}) {
+    control->setAccessibleName(name);
+    control->setAccessibleDescription(description);
+}
+
+// Names for screen readers where a control has no caption of its own (panels, pictures,
+// the views), and descriptions for the views and for the two "Weiter" buttons.
+void DescribeForAssistiveTechnology(TForm1& form) {
+    SetAccessibleTexts(form.Shape1, QStringLiteral("Hintergrund"));
+    SetAccessibleTexts(form.Image2, QStringLiteral("Himmel mit Bahnkurve"));
+    SetAccessibleTexts(form.Image3, QStringLiteral("Himmel mit Bahnkurve und Koordinatensystem"));
+    SetAccessibleTexts(form.Panel1, QStringLiteral("Himmel"));
+    SetAccessibleTexts(form.Image1, QStringLiteral("Himmel ohne Bahnkurve"));
+    SetAccessibleTexts(
+        form.PaintBox1, QStringLiteral("Himmelsansicht"),
+        QStringLiteral("Himmelsansicht: der Stern auf seiner Bahn um das Schwarze Loch"));
+    SetAccessibleTexts(form.Panel3, QStringLiteral("Steuerung"));
+    SetAccessibleTexts(form.Button6, QStringLiteral("Weiter"),
+                       QStringLiteral("Setzt die angehaltene Simulation fort"));
+    SetAccessibleTexts(form.Panel5, QStringLiteral("Datum"));
+    SetAccessibleTexts(form.Button9, QStringLiteral("Weiter"),
+                       QStringLiteral("Setzt die beim heutigen Datum angehaltene Simulation fort"));
+    SetAccessibleTexts(form.Calendar1, QStringLiteral("Heutiges Datum"));
+    SetAccessibleTexts(form.Panel8, QStringLiteral("Radialgeschwindigkeit"));
+    SetAccessibleTexts(form.Image6, QStringLiteral("Leeres Diagramm der Radialgeschwindigkeit"));
+    SetAccessibleTexts(form.PaintBox2, QStringLiteral("RV-Kurve"),
+                       QStringLiteral("Radialgeschwindigkeit des Sterns über der Zeit"));
+    SetAccessibleTexts(form.Panel6, QStringLiteral("Bahnkurve"));
+    SetAccessibleTexts(form.Panel2, QStringLiteral("Schwarzschild-Präzession"));
+    SetAccessibleTexts(form.Panel7, QStringLiteral("Titel"));
+    SetAccessibleTexts(form.Image4, QStringLiteral("Titelbild"),
+                       QStringLiteral("Titelbild mit einer Erklärung des Modells"));
+}
+
 } // namespace
 
 TForm1::TForm1() {
@@ -75,6 +109,7 @@ TForm1::TForm1() {
     LoadPictures();
     SetTabOrder();
     WireHandlers();
+    DescribeForAssistiveTechnology(*this);
     RunGuarded([this] { FormCreate(); });
 }
 

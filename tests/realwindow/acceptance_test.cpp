@@ -1,0 +1,162 @@
+#include "acceptance_test.h"
+
+#include "mouse.h"
+#include "screenshot.h"
+#include "window_places.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const QRgb TitleFace = qRgb(0x4B, 0x4B, 0x4B);
+const QRgb Backdrop = qRgb(0x5C, 0x5C, 0x5C);
+const QRgb PanelFace = qRgb(0xD6, 0xD6, 0xD6);
+
+bool TitlePanelShown(const QImage& screen) {
+    return !screen.isNull() && screen.pixel(13, 15) == TitleFace &&
+           screen.pixel(place::TitlePanel.right() + 2, 300) == Backdrop;
+}
+
+// The run panel's face shows where the title panel's face stood above the title picture.
+bool PanelsShown(const QImage& screen) {
+    return !screen.isNull() && screen.pixel(place::RunPanel + QPoint(4, 4)) == PanelFace;
+}
+
+std::string FileNameOf(const testing::TestInfo& test) {
+    std::string name = std::string(test.test_suite_name()) + "." + test.name();
+    for (char& c : name)
+        if (c == '/')
+            c = '_';
+    return name;
+}
+
+} // namespace
+
+std::ostream& operator<<(std::ostream& stream, const ShownDate& date) {
+    return stream << '"' << date.day << "\" \"" << date.month << "\" \"" << date.year << '"';
+}
+
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit,
+               std::chrono::milliseconds interval) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        if (condition())
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(interval);
+    }
+}
+
+QImage Crop(const QImage& screen, const QRect& area) {
+    return screen.copy(area);
+}
+
+void AcceptanceTest::SetUp() {
+    if (std::getenv("DISPLAY") == nullptr)
+        GTEST_SKIP() << "no X server (DISPLAY not set)";
+    bus_ = std::make_unique<PrivateSessionBus>();
+    ASSERT_TRUE(bus_->Running()) << "dbus-daemon did not start";
+}
+
+void AcceptanceTest::TearDown() {
+    program_.reset();
+    bus_.reset();
+    const std::string path = ScreenshotPath();
+    if (!HasFailure()) {
+        std::remove(path.c_str());
+        return;
+    }
+    if (!screenshotTaken_)
+        TakeScreenshot(path);
+    std::printf("Screenshot of the failing case: %s\n", path.c_str());
+}
+
+std::string AcceptanceTest::ScreenshotPath() const {
+    return std::string(ORVANI_TEST_OUTPUT_DIR) + "/" +
+           FileNameOf(*testing::UnitTest::GetInstance()->current_test_info()) + ".png";
+}
+
+void AcceptanceTest::StartProgram(const std::vector<std::string>& extraEnvironment) {
+    std::vector<std::string> environment = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"};
+    environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
+    program_ = std::make_unique<RunningProgram>(environment);
+    ASSERT_TRUE(program_->Started()) << "could not start " ORVANI_PROGRAM;
+    MovePointerAway();
+    const QImage screen =
+        WaitForScreen([this](const QImage& s) { return TitlePanelShown(s); }, 30s);
+    ASSERT_TRUE(TitlePanelShown(screen)) << "the title panel did not show";
+}
+
+void AcceptanceTest::StartAndOpenSimulation(const std::vector<std::string>& extraEnvironment) {
+    StartProgram(extraEnvironment);
+    if (HasFatalFailure())
+        return;
+    ClickAt(place::Simulation.center());
+    MovePointerAway();
+    const QImage screen = WaitForScreen(PanelsShown, 10s);
+    ASSERT_TRUE(PanelsShown(screen)) << "\"Simulation\" did not uncover the panels";
+}
+
+QImage AcceptanceTest::Screen() {
+    screenshotTaken_ = true;
+    return TakeScreenshot(ScreenshotPath());
+}
+
+QImage AcceptanceTest::WaitForScreen(const std::function<bool(const QImage&)>& condition,
+                                     std::chrono::milliseconds limit) {
+    QImage screen;
+    WaitUntil(
+        [&] {
+            if (program_ && !program_->StillRunning())
+                return true;
+            screen = Screen();
+            return condition(screen);
+        },
+        limit);
+    return screen;
+}
+
+AccessibleTree AcceptanceTest::Accessible() {
+    AccessibleTree tree;
+    WaitUntil(
+        [&] {
+            tree = AccessibleTree::Read(program_->Pid());
+            return !tree.Empty() || !program_->StillRunning();
+        },
+        30s);
+    return tree;
+}
+
+const AccessibleObject& AcceptanceTest::Control(const AccessibleTree& tree, std::string_view role,
+                                                std::string_view path) {
+    static const AccessibleObject missing;
+    const AccessibleObject* object = tree.Find(role, path);
+    EXPECT_NE(object, nullptr) << "no " << role << " at " << path;
+    return object != nullptr ? *object : missing;
+}
+
+ShownDate AcceptanceTest::DateShown() {
+    const AccessibleTree tree = Accessible();
+    return {Control(tree, "text", "Form1/Datum/Tag").text,
+            Control(tree, "text", "Form1/Datum/Monat").text,
+            Control(tree, "text", "Form1/Datum/Jahr").text};
+}
+
+void AcceptanceTest::SetFastestSpeed() {
+    // The bar stands at 95 of 100 at start and an arrow click moves it by one; the clicks
+    // beyond the end change nothing.
+    for (int click = 0; click < 8; ++click)
+        ClickAt(place::SpeedBarRightEnd());
+    MovePointerAway();
+    const auto position = [this] {
+        return Control(Accessible(), "scroll bar", "Form1/Steuerung/Simulationsgeschwindigkeit")
+            .value;
+    };
+    EXPECT_TRUE(WaitUntil([&] { return position() == 100.0; }, 5s))
+        << "the speed bar stands at " << position().value_or(-1);
+}

@@ -1,0 +1,97 @@
+// Every control of the main window has a name for assistive technology, as a screen
+// reader receives it: buttons, radio buttons, the check box and labels their caption,
+// the other controls what they show. The sky view and the chart also describe
+// themselves, and the two "Weiter" buttons say which halt they end.
+
+#include "window/Unit1.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QLabel>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+QString AccessibleText(QWidget* control, QAccessible::Text which) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    return accessible != nullptr ? accessible->text(which) : QString();
+}
+
+// The window's controls: its children, and the children of its panels; the insides of
+// compound Qt widgets (the calendar's grid) are not controls of the window.
+void CollectControls(QWidget* parent, std::vector<QWidget*>& controls) {
+    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        controls.push_back(child);
+        if (dynamic_cast<Panel*>(child) != nullptr)
+            CollectControls(child, controls);
+    }
+}
+
+std::string Described(QWidget* control) {
+    return control->metaObject()->className() + std::string(" at ") + std::to_string(control->x()) +
+           "," + std::to_string(control->y()) + " in " +
+           AccessibleText(control->parentWidget(), QAccessible::Name).toStdString();
+}
+
+TEST(AccessibleNames, EveryControlHasOneAndCaptionedControlsTheirCaption) {
+    TForm1 form;
+    std::vector<QWidget*> controls;
+    CollectControls(&form, controls);
+    ASSERT_EQ(controls.size(), 47u); // the designed control tree, window excluded
+    for (QWidget* control : controls) {
+        const QString name = AccessibleText(control, QAccessible::Name);
+        EXPECT_FALSE(name.trimmed().isEmpty()) << Described(control);
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            EXPECT_EQ(name, button->text()) << Described(control);
+        }
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            EXPECT_EQ(name, label->text()) << Described(control);
+        }
+    }
+}
+
+struct SpecialControl {
+    const char* control;
+    std::function<QWidget*(TForm1&)> find;
+    const char* name;
+    const char* description;
+};
+
+const SpecialControl SpecialControls[] = {
+    {"Edit2", [](TForm1& f) -> QWidget* { return f.Edit2; }, "Tag", ""},
+    {"Edit3", [](TForm1& f) -> QWidget* { return f.Edit3; }, "Monat", ""},
+    {"Edit4", [](TForm1& f) -> QWidget* { return f.Edit4; }, "Jahr", ""},
+    {"ScrollBar1", [](TForm1& f) -> QWidget* { return f.ScrollBar1; }, "Simulationsgeschwindigkeit",
+     ""},
+    {"PaintBox1", [](TForm1& f) -> QWidget* { return f.PaintBox1; }, "Himmelsansicht",
+     "Himmelsansicht: der Stern auf seiner Bahn um das Schwarze Loch"},
+    {"PaintBox2", [](TForm1& f) -> QWidget* { return f.PaintBox2; }, "RV-Kurve",
+     "Radialgeschwindigkeit des Sterns über der Zeit"},
+    {"Button6", [](TForm1& f) -> QWidget* { return f.Button6; }, "Weiter",
+     "Setzt die angehaltene Simulation fort"},
+    {"Button9", [](TForm1& f) -> QWidget* { return f.Button9; }, "Weiter",
+     "Setzt die beim heutigen Datum angehaltene Simulation fort"},
+    {"Image4", [](TForm1& f) -> QWidget* { return f.Image4; }, "Titelbild",
+     "Titelbild mit einer Erklärung des Modells"},
+    {"Panel3", [](TForm1& f) -> QWidget* { return f.Panel3; }, "Steuerung", ""},
+    {"Panel5", [](TForm1& f) -> QWidget* { return f.Panel5; }, "Datum", ""},
+    {"Panel7", [](TForm1& f) -> QWidget* { return f.Panel7; }, "Titel", ""},
+};
+
+TEST(AccessibleNames, ControlsWithoutCaptionSayWhatTheyShow) {
+    TForm1 form;
+    for (const SpecialControl& special : SpecialControls) {
+        QWidget* control = special.find(form);
+        EXPECT_EQ(AccessibleText(control, QAccessible::Name), QString::fromUtf8(special.name))
+            << special.control;
+        EXPECT_EQ(AccessibleText(control, QAccessible::Description),
+                  QString::fromUtf8(special.description))
+            << special.control;
+    }
+}
+
+} // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+// Real pointer input on the X screen, through xdotool.
+
+#include <QPoint>
+
+// Moves the pointer to `at` (screen coordinates) and clicks the left button once.
+void ClickAt(QPoint at);
+
+// Parks the pointer in the free backdrop below the panels, so no control under it is
+// drawn highlighted.
+void MovePointerAway();

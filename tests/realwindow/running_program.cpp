@@ -1,0 +1,82 @@
+#include "running_program.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+std::string NameOf(const std::string& entry) {
+    return entry.substr(0, entry.find('='));
+}
+
+std::vector<std::string> MergedEnvironment(const std::vector<std::string>& extra) {
+    std::vector<std::string> merged;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string inherited(*entry);
+        bool overridden = false;
+        for (const std::string& own : extra)
+            overridden = overridden || NameOf(own) == NameOf(inherited);
+        if (!overridden)
+            merged.push_back(inherited);
+    }
+    merged.insert(merged.end(), extra.begin(), extra.end());
+    return merged;
+}
+
+} // namespace
+
+RunningProgram::RunningProgram(const std::vector<std::string>& extraEnvironment) {
+    std::vector<std::string> environment = MergedEnvironment(extraEnvironment);
+    std::vector<char*> environmentPointers;
+    for (std::string& entry : environment)
+        environmentPointers.push_back(entry.data());
+    environmentPointers.push_back(nullptr);
+    char* arguments[] = {const_cast<char*>(ORVANI_PROGRAM), nullptr};
+    pid_t pid = -1;
+    if (posix_spawn(&pid, ORVANI_PROGRAM, nullptr, nullptr, arguments,
+                    environmentPointers.data()) == 0)
+        pid_ = pid;
+}
+
+RunningProgram::~RunningProgram() {
+    if (!StillRunning())
+        return;
+    kill(pid_, SIGTERM);
+    if (!WaitForExit(std::chrono::seconds(5)) && StillRunning()) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+}
+
+bool RunningProgram::StillRunning() {
+    if (!Started() || waitStatus_)
+        return false;
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) != pid_)
+        return true;
+    waitStatus_ = status;
+    return false;
+}
+
+std::optional<int> RunningProgram::WaitForExit(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (StillRunning() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (!waitStatus_ || !WIFEXITED(*waitStatus_))
+        return std::nullopt;
+    return WEXITSTATUS(*waitStatus_);
+}
+
+std::vector<std::string> FakedDateEnvironment(const std::string& isoDateTime) {
+    // The thread-safe variant: the program's Qt runs a few threads of its own. A
+    // sanitized build must accept the preloaded library ahead of its runtime.
+    const char* asanOptions = std::getenv("ASAN_OPTIONS");
+    return {"LD_PRELOAD=" ORVANI_FAKETIME_LIBRARY, "FAKETIME=@" + isoDateTime,
+            std::string("ASAN_OPTIONS=") + (asanOptions != nullptr ? asanOptions : "") +
+                ":verify_asan_link_order=0"};
+}

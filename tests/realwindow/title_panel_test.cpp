@@ -1,0 +1,60 @@
+// The built program opens maximised, and the title panel with the title picture stands
+// over the backdrop at its designed place.
+
+#include "acceptance_test.h"
+#include "pictures/built_in_pictures.h"
+#include "window_places.h"
+
+namespace {
+
+const QRgb Backdrop = qRgb(0x5C, 0x5C, 0x5C);
+const QRgb TitleFace = qRgb(0x4B, 0x4B, 0x4B);
+const QRect TitlePanel = place::TitlePanel;
+const QPoint TitlePictureAt = TitlePanel.topLeft() + QPoint(10, 24);
+
+class TitlePanelTest : public AcceptanceTest {};
+
+TEST_F(TitlePanelTest, StandsOverTheBackdropAtItsPlace) {
+    StartProgram();
+    ASSERT_FALSE(HasFatalFailure());
+    const QImage screen = Screen();
+    ASSERT_FALSE(screen.isNull());
+
+    // The backdrop fills the client area around the title panel, outlined in black.
+    const int right = screen.width() - 1;
+    const int bottom = screen.height() - 1;
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
+        EXPECT_EQ(screen.pixel(corner), qRgb(0, 0, 0));
+    for (const QPoint free :
+         {QPoint(4, 400), QPoint(1100, 20), QPoint(600, 800), QPoint(right - 1, bottom - 1)})
+        EXPECT_EQ(screen.pixel(free), Backdrop);
+
+    // The panel's rectangle, exactly: inside it is not backdrop, just outside it is.
+    for (int y = TitlePanel.top(); y <= TitlePanel.bottom(); y += 50) {
+        EXPECT_EQ(screen.pixel(TitlePanel.left() - 1, y), Backdrop) << y;
+        EXPECT_NE(screen.pixel(TitlePanel.left(), y), Backdrop) << y;
+        EXPECT_NE(screen.pixel(TitlePanel.right(), y), Backdrop) << y;
+        EXPECT_EQ(screen.pixel(TitlePanel.right() + 1, y), Backdrop) << y;
+    }
+    for (int x = TitlePanel.left(); x <= TitlePanel.right(); x += 50) {
+        EXPECT_EQ(screen.pixel(x, TitlePanel.top() - 1), Backdrop) << x;
+        EXPECT_NE(screen.pixel(x, TitlePanel.top()), Backdrop) << x;
+        EXPECT_NE(screen.pixel(x, TitlePanel.bottom()), Backdrop) << x;
+        EXPECT_EQ(screen.pixel(x, TitlePanel.bottom() + 1), Backdrop) << x;
+    }
+
+    // The title picture, unscaled and pixel for pixel, at its place in the panel.
+    const QImage title = LoadBuiltInPicture(BuiltInPicture::Title);
+    int differing = 0;
+    for (int y = 0; y < title.height(); ++y)
+        for (int x = 0; x < title.width(); ++x)
+            differing += screen.pixel(TitlePictureAt + QPoint(x, y)) != title.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+
+    // "Simulation" in the theme's button face, on the panel's dark face.
+    EXPECT_EQ(screen.pixel(place::Simulation.topLeft() + QPoint(6, 6)), qRgb(0xE2, 0xE2, 0xE2));
+    EXPECT_EQ(screen.pixel(TitlePanel.topLeft() + QPoint(420, 660)), TitleFace);
+}
+
+} // namespace
