@@ -7,4 +7,7 @@ Edit::Edit(QWidget* parent) : Control<QLineEdit>(parent) {
     colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::Text, Qt::black);
     setPalette(colours);
+    // Fills its own white ground, so repainting the date every simulated day does not
+    // repaint the panel beneath it.
+    setAutoFillBackground(true);
 }

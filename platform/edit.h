@@ -11,5 +11,10 @@ class Edit final : public Control<QLineEdit> {
     explicit Edit(QWidget* parent);
 
     QString Text() const { return text(); }
-    void SetText(const QString& value) { setText(value); }
+    // Setting the text it already shows repaints nothing: the date fields are written
+    // every simulated day, and month and year seldom change.
+    void SetText(const QString& value) {
+        if (value != text())
+            setText(value);
+    }
 };

@@ -13,30 +13,30 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
 namespace {
 
-constexpr int Revolutions = 3;
+constexpr int Rounds = 5;
 constexpr int StepsPerRevolution = 5859;
 
 double BareLoopStepsPerSecond(TForm1& form) {
     QElapsedTimer timer;
     timer.start();
-    for (int i = 0; i < Revolutions * StepsPerRevolution; ++i) {
+    for (int i = 0; i < StepsPerRevolution; ++i) {
         form.PaintBox1->GetCanvas().Draw(0, 0, *FrameBitmap);
         ProcessMessages();
     }
-    return Revolutions * StepsPerRevolution / (timer.nsecsElapsed() / 1e9);
+    return StepsPerRevolution / (timer.nsecsElapsed() / 1e9);
 }
 
 double RunStepsPerSecond(TForm1& form) {
     QElapsedTimer timer;
     timer.start();
-    for (int i = 0; i < Revolutions; ++i)
-        form.Button7->Click();
-    return Revolutions * StepsPerRevolution / (timer.nsecsElapsed() / 1e9);
+    form.Button7->Click();
+    return StepsPerRevolution / (timer.nsecsElapsed() / 1e9);
 }
 
 double ProcessorSecondsWhilePaused(TForm1& form, int milliseconds) {
@@ -73,8 +73,14 @@ int main(int argc, char** argv) {
     form.ScrollBar1->setValue(100);
     ProcessMessages();
 
-    const double run = RunStepsPerSecond(form);
-    const double bare = BareLoopStepsPerSecond(form);
+    // Alternating rounds, best of each, so that a busy moment of the machine does not
+    // fall on one side only.
+    double run = 0.0;
+    double bare = 0.0;
+    for (int round = 0; round < Rounds; ++round) {
+        run = std::max(run, RunStepsPerSecond(form));
+        bare = std::max(bare, BareLoopStepsPerSecond(form));
+    }
     const double paused = ProcessorSecondsWhilePaused(form, 2000);
     std::printf("platform:              %s\n", qPrintable(QGuiApplication::platformName()));
     std::printf("revolution run:        %.0f day steps/s\n", run);
