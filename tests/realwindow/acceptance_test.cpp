@@ -64,16 +64,15 @@ void AcceptanceTest::SetUp() {
 }
 
 void AcceptanceTest::TearDown() {
+    const std::string path = ScreenshotPath();
+    if (HasFailure() && !screenshotTaken_)
+        TakeScreenshot(path);
     program_.reset();
     bus_.reset();
-    const std::string path = ScreenshotPath();
-    if (!HasFailure()) {
+    if (HasFailure())
+        std::printf("Screenshot of the failing case: %s\n", path.c_str());
+    else
         std::remove(path.c_str());
-        return;
-    }
-    if (!screenshotTaken_)
-        TakeScreenshot(path);
-    std::printf("Screenshot of the failing case: %s\n", path.c_str());
 }
 
 std::string AcceptanceTest::ScreenshotPath() const {
@@ -129,6 +128,8 @@ AccessibleTree AcceptanceTest::Accessible() {
             return !tree.Empty() || !program_->StillRunning();
         },
         30s);
+    EXPECT_FALSE(tree.Empty()) << "the program's accessible objects could not be read (are "
+                                  "python3-pyatspi and at-spi2-core installed?)";
     return tree;
 }
 
