@@ -1,13 +1,77 @@
 #include "platform/edit.h"
 
-Edit::Edit(QWidget* parent) : Control<QLineEdit>(parent) {
-    setReadOnly(true);
-    setFrame(false);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, Qt::white);
-    colours.setColor(QPalette::Text, Qt::black);
-    setPalette(colours);
-    // Fills its own white ground, so repainting the date every simulated day does not
-    // repaint the panel beneath it.
-    setAutoFillBackground(true);
+#include "platform/edit_accessibility.h"
+
+#include <QAccessible>
+#include <QEvent>
+#include <QPainter>
+
+namespace {
+
+// The line editor's own inner margin, so the text stands where a line editor puts it.
+constexpr int TextMargin = 2;
+
+} // namespace
+
+Edit::Edit(QWidget* parent) : Control<QWidget>(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setCursor(Qt::IBeamCursor);
+    InstallEditAccessibility();
+}
+
+void Edit::SetText(const QString& value) {
+    if (value == text_)
+        return;
+    text_ = value;
+    update();
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent event(this, 0, QString(), text_);
+        QAccessible::updateAccessibility(&event);
+    }
+    if (onTextChanged_)
+        onTextChanged_();
+}
+
+QPoint Edit::TextOrigin() const {
+    const int lineHeight = fontMetrics().height();
+    return {TextMargin, (height() - lineHeight + 1) / 2};
+}
+
+void Edit::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.setPen(Qt::black);
+    painter.drawStaticText(TextOrigin(), LayoutOf(text_));
+    if (hasFocus()) {
+        painter.setPen(palette().color(QPalette::Highlight));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void Edit::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange)
+        layouts_.clear();
+    Control<QWidget>::changeEvent(event);
+}
+
+void Edit::focusInEvent(QFocusEvent* event) {
+    update();
+    Control<QWidget>::focusInEvent(event);
+}
+
+void Edit::focusOutEvent(QFocusEvent* event) {
+    update();
+    Control<QWidget>::focusOutEvent(event);
+}
+
+const QStaticText& Edit::LayoutOf(const QString& text) {
+    auto found = layouts_.find(text);
+    if (found == layouts_.end()) {
+        QStaticText layout(text);
+        layout.setTextFormat(Qt::PlainText);
+        layout.prepare(QTransform(), font());
+        found = layouts_.insert(text, layout);
+    }
+    return found.value();
 }

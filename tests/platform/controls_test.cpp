@@ -6,6 +6,7 @@
 #include "platform/calendar.h"
 #include "platform/check_box.h"
 #include "platform/colour_qt.h"
+#include "platform/edit.h"
 #include "platform/event_pump.h"
 #include "platform/fonts.h"
 #include "platform/handler_guard.h"
@@ -17,6 +18,7 @@
 #include "platform/shape.h"
 #include "platform/style_manager.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDate>
 #include <QScreen>
@@ -267,6 +269,67 @@ TEST(ThemeTest, UnknownNameIsReportedAndTheKnownOneSetsTheColourTable) {
     EXPECT_EQ(onThemed->TextColour(), QColor(Qt::black));
     EXPECT_EQ(onThemed->palette().color(QPalette::WindowText), QColor(Qt::black));
     EXPECT_EQ(onOwn->TextColour(), QColor(Qt::white));
+}
+
+// The edit field paints its white ground and black text itself: a frame read back from
+// the screen shows only those two colours and the text's smoothing between them, the
+// ink stands inside the field's left margin, and nothing of the panel beneath.
+TEST(EditField, PaintsItsTextOnWhiteWithoutAFrame) {
+    QWidget window;
+    window.setGeometry(0, 0, 200, 100);
+    window.setStyleSheet(QStringLiteral("background: #414141"));
+    auto* field = new Edit(&window);
+    field->setGeometry(20, 30, 57, 22);
+    field->setFont(DesignFont());
+    field->SetText(QStringLiteral("2018"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    field->clearFocus(); // the focus mark is tested below
+    ProcessMessages();
+    const QImage shown = window.screen()
+                             ->grabWindow(window.winId(), 20, 30, 57, 22)
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    int left = shown.width();
+    int right = -1;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb pixel = shown.pixel(x, y);
+            ASSERT_TRUE(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel))
+                << "grey only, at " << x << "," << y << ": " << std::hex << pixel;
+            if (qRed(pixel) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    for (int x = 0; x < shown.width(); ++x) // no frame along the edges
+        ASSERT_EQ(shown.pixel(x, 0), qRgb(255, 255, 255)) << x;
+    EXPECT_GE(left, 2);
+    EXPECT_LE(left, 4);
+    EXPECT_GT(right, left + 20) << "four bold digits";
+
+    field->setFocus();
+    ProcessMessages();
+    const QImage focused = window.screen()->grabWindow(window.winId(), 20, 30, 57, 22).toImage();
+    EXPECT_EQ(focused.pixel(0, 0), field->palette().color(QPalette::Highlight).rgb())
+        << "the focus mark";
+}
+
+TEST(EditField, SettingTheSameTextChangesNothingAndReadersSeeTheText) {
+    Edit field(nullptr);
+    int changes = 0;
+    field.SetOnTextChanged([&] { ++changes; });
+    field.SetText(QStringLiteral("19"));
+    field.SetText(QStringLiteral("19"));
+    field.SetText(QStringLiteral("20"));
+    EXPECT_EQ(changes, 2);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&field);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->role(), QAccessible::EditableText);
+    EXPECT_TRUE(reader->state().readOnly);
+    ASSERT_NE(reader->textInterface(), nullptr);
+    EXPECT_EQ(reader->textInterface()->text(0, reader->textInterface()->characterCount()),
+              QStringLiteral("20"));
 }
 
 } // namespace

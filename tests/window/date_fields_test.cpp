@@ -26,9 +26,8 @@ class DateFieldsTest : public testing::Test {
 TEST_F(DateFieldsTest, WritesDayMonthAndYearInThisOrder) {
     std::vector<std::string> writes;
     for (Edit* field : {form_.Edit2, form_.Edit3, form_.Edit4})
-        QObject::connect(field, &QLineEdit::textChanged, [&writes, field] {
-            writes.push_back(field->accessibleName().toStdString());
-        });
+        field->SetOnTextChanged(
+            [&writes, field] { writes.push_back(field->accessibleName().toStdString()); });
     ShowDate(52398.45);
     EXPECT_EQ(Fields(), (std::vector<std::string>{"4", "5", "2002"}));
     EXPECT_EQ(writes, (std::vector<std::string>{"Tag", "Monat", "Jahr"}));

@@ -49,10 +49,8 @@ TEST_F(WindowStartTest, CaptionDesignedAreaAndFonts) {
     EXPECT_FALSE(credit.bold());
     EXPECT_EQ(form.Label8->TextColour(), QColor(Qt::white));
     for (Edit* field : {form.Edit2, form.Edit3, form.Edit4}) {
-        EXPECT_TRUE(field->isReadOnly());
-        EXPECT_FALSE(field->hasFrame());
+        EXPECT_TRUE(field->ReadOnly());
         EXPECT_TRUE(QFontInfo(field->font()).bold());
-        EXPECT_EQ(field->palette().color(QPalette::Text), QColor(Qt::black));
     }
 }
 
