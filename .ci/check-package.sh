@@ -41,12 +41,17 @@ remove_package() {
     echo "Removed orvani"
 }
 
-# Runs inside the virtual X server: the program must show a window and keep
-# running; one that crashes or exits at once fails.
+# Runs inside the virtual X server: the program, started with the command of its
+# installed desktop entry, must show a window and keep running; one that crashes or
+# exits at once fails.
 # shellcheck disable=SC2016  # expanded by the inner shell, not here
 watch_program='
     seconds=$1
-    /usr/bin/orvani &
+    entry=/usr/share/applications/org.orvani.Orvani.desktop
+    command=$(sed -n "s/^Exec=//p" "$entry" | head -n 1 | sed "s/ *%[fFuUick]//g")
+    [ -n "$command" ] || { echo "no Exec line in $entry" >&2; exit 1; }
+    echo "starting the desktop entry command: $command"
+    $command &
     pid=$!
     for _ in $(seq $((2 * seconds))); do
         sleep 0.5
