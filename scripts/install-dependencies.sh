@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev fontconfig
           fonts-liberation2 fonts-dejavu-core xvfb xauth xdotool x11-utils imagemagick faketime
-          appstream desktop-file-utils dpkg-dev)
+          appstream desktop-file-utils dpkg-dev libx11-dev dbus python3-pyatspi)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
