@@ -62,6 +62,9 @@ double ProcessorSecondsWhilePaused(TForm1& form, int milliseconds) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Headless on a screen large enough for the window, unless a display is given.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ORVANI_OFFSCREEN_CONFIG);
     Application application(argc, argv);
     application.Initialize();
     TrySetStyle("Aqua Light Slate");
