@@ -16,6 +16,16 @@ void AddPrecessionStepIfOn() {
         PeriapsisArgument = PeriapsisArgument + orbit::PrecessionStep;
 }
 
+// "Pause" and "Weiter" take turns in one place; the keyboard focus stays there, so a
+// second key press undoes the first.
+void SwapButtons(Button* shown, Button* hidden) {
+    const bool hadFocus = shown->hasFocus();
+    shown->SetVisible(false);
+    hidden->SetVisible(true);
+    if (hadFocus)
+        hidden->setFocus();
+}
+
 } // namespace
 
 void TForm1::Button7Click() {
@@ -47,14 +57,12 @@ void TForm1::Button1Click() {
 
 void TForm1::Button4Click() {
     Paused = true;
-    Button4->SetVisible(false);
-    Button6->SetVisible(true);
+    SwapButtons(Button4, Button6);
 }
 
 void TForm1::Button6Click() {
     Paused = false;
-    Button6->SetVisible(false);
-    Button4->SetVisible(true);
+    SwapButtons(Button6, Button4);
 }
 
 void TForm1::Button3Click() {

@@ -6,6 +6,8 @@
 #include "simulation/orbit_constants.h"
 #include "tests/display/window_test.h"
 
+#include <QTest>
+
 namespace {
 
 class RunCommands : public WindowTest {
@@ -260,6 +262,17 @@ TEST_F(RunCommands, PauseWhileIdleIsClearedByTheNextRunWithWeiterStillShown) {
     Click(form_->Button6);
     EXPECT_TRUE(form_->Button4->Visible());
     EXPECT_FALSE(Paused);
+}
+
+TEST_F(RunCommands, KeyboardFocusStaysOnThePlaceOfPauseAndWeiter) {
+    form_->activateWindow();
+    form_->Button4->setFocus();
+    QTest::keyClick(form_->Button4, Qt::Key_Space);
+    EXPECT_TRUE(Paused);
+    ASSERT_TRUE(form_->Button6->hasFocus());
+    QTest::keyClick(form_->Button6, Qt::Key_Space);
+    EXPECT_FALSE(Paused);
+    EXPECT_TRUE(form_->Button4->hasFocus());
 }
 
 TEST_F(RunCommands, ViewAndChartChoicesOnlyShowAndHide) {
