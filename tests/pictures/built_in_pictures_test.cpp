@@ -15,7 +15,9 @@ struct EmbeddedPicture {
     QSize size;
 };
 
-void PrintTo(const EmbeddedPicture& picture, std::ostream* out) { *out << picture.file; }
+void PrintTo(const EmbeddedPicture& picture, std::ostream* out) {
+    *out << picture.file;
+}
 
 class BuiltInPictureTest : public testing::TestWithParam<EmbeddedPicture> {};
 

@@ -28,7 +28,9 @@ struct BitmapFile {
     QPoint blackPixel; // a pixel of the drawing, to check the row order
 };
 
-void PrintTo(const BitmapFile& file, std::ostream* out) { *out << file.name; }
+void PrintTo(const BitmapFile& file, std::ostream* out) {
+    *out << file.name;
+}
 
 class BitmapFileTest : public testing::TestWithParam<BitmapFile> {};
 
