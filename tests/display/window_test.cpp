@@ -3,6 +3,7 @@
 #include "platform/canvas.h"
 #include "platform/event_pump.h"
 #include "platform/handler_guard.h"
+#include "platform/style_manager.h"
 #include "simulation/orbit_constants.h"
 
 #include <QGuiApplication>
@@ -11,6 +12,9 @@
 #include <cmath>
 
 void WindowTest::SetUp() {
+    // The program's look, as the program entry sets it, once for all windows.
+    static const bool themed = TrySetStyle(QStringLiteral("Aqua Light Slate"));
+    ASSERT_TRUE(themed);
     SetErrorReporter([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
     form_ = std::make_unique<TForm1>();
     form_->Calendar1->SetDate(14, 3, 2025);
