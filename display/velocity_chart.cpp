@@ -1,5 +1,6 @@
 #include "display/velocity_chart.h"
 
+#include "display/chart_scale.h"
 #include "platform/canvas.h"
 #include "platform/colour_value.h"
 #include "platform/guarded_arithmetic.h"
@@ -9,11 +10,12 @@
 
 namespace {
 
-constexpr std::int64_t OriginColumn = 36;
-constexpr std::int64_t OriginRow = 198;
-constexpr long double PixelsPerYear = 15.0L;
-constexpr long double PixelsPerMetrePerSecond = 4.7e-5L;
-constexpr std::int32_t WrapColumn = 500;
+constexpr std::int64_t OriginColumn = chart::OriginColumn;
+constexpr std::int64_t OriginRow = chart::OriginRow;
+constexpr long double PixelsPerYear = chart::PixelsPerYear;
+constexpr long double PixelsPerMetrePerSecond = chart::PixelsPerMetrePerSecond;
+// The first column outside the chart.
+constexpr std::int32_t WrapColumn = chart::Width;
 
 Canvas& ChartCanvas() {
     return Form1->PaintBox2->GetCanvas();

@@ -1,5 +1,6 @@
 #include "pictures/generator/velocity_chart_picture.h"
 
+#include "display/chart_scale.h"
 #include "pictures/generator/pixel_drawing.h"
 #include "pictures/generator/pixel_lettering.h"
 
@@ -7,12 +8,12 @@
 
 namespace {
 
-constexpr int ChartWidth = 500;
-constexpr int ChartHeight = 306;
-constexpr int OriginX = 36;
-constexpr int OriginY = 198;
-constexpr int PixelsPer1000KmPerS = 47;
-constexpr int PixelsPer5Years = 75;
+constexpr int ChartWidth = chart::Width;
+constexpr int ChartHeight = chart::Height;
+constexpr int OriginX = chart::OriginColumn;
+constexpr int OriginY = chart::OriginRow;
+constexpr int PixelsPer1000KmPerS = chart::PixelsPer1000KmPerSecond;
+constexpr int PixelsPer5Years = 5 * chart::PixelsPerYear;
 
 constexpr int VerticalAxisBottom = 304;
 constexpr int LinesRight = 498;   // right end of the time axis and the grid
