@@ -3,12 +3,12 @@
 
 #include "platform/application.h"
 #include "platform/style_manager.h"
-#include "window/Unit1.h"
+#include "window/simulation_window.h"
 
 int main(int argc, char* argv[]) {
     Application application(argc, argv);
     application.Initialize();
     TrySetStyle(QStringLiteral("Aqua Light Slate"));
-    TForm1 form;
-    return application.Run(form);
+    SimulationWindow window;
+    return application.Run(window);
 }

@@ -1,79 +1,117 @@
 #include "display/sky_view.h"
 
-#include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/event_pump.h"
 #include "platform/guarded_arithmetic.h"
+#include "platform/image_control.h"
+#include "platform/paint_box.h"
 #include "simulation/orbit_constants.h"
 #include "simulation/simulation_state.h"
-#include "window/Unit1.h"
-
-Bitmap* FrameBitmap = nullptr;
-Bitmap* SavedBackground1 = nullptr;
-Bitmap* SavedBackground2 = nullptr;
-Bitmap* SavedBackground3 = nullptr;
 
 namespace {
 
 constexpr std::int32_t DiscRadius = 5;
 
-void DrawPictureIntoFrame(ImageControl* image) {
-    FrameBitmap->GetCanvas().Draw(0, 0, image->Picture());
-}
-
-bool TraceIsRecorded() {
-    return !Form1->RadioButton1->Checked() && Form1->RadioButton3->Checked();
-}
-
-// The view handlers share one body: background, star, present.
-void ShowView(ImageControl* image) {
-    DrawPictureIntoFrame(image);
-    DrawStar(StarX, StarY);
-    PresentFrame();
+// A copy of the picture in the paint box's size.
+Bitmap CopyOfPicture(const ImageControl& picture, const PaintBox& size) {
+    Bitmap bitmap(size.width(), size.height());
+    bitmap.GetCanvas().Draw(0, 0, picture.Picture());
+    return bitmap;
 }
 
 } // namespace
 
-void DrawStar(std::int32_t x, std::int32_t y) {
-    Canvas& frame = FrameBitmap->GetCanvas();
-    frame.SetBrushColour(StarColor);
+SkyView::SkyView(SimulationState& state, const UserChoices& choices, SkyPictures pictures,
+                 PaintBox& paintBox)
+    : state_(state), choices_(choices), pictures_(pictures), paintBox_(paintBox),
+      frame_(CopyOfPicture(pictures.plain, paintBox)),
+      savedPlain_(CopyOfPicture(pictures.plain, paintBox)),
+      savedOrbit_(CopyOfPicture(pictures.orbit, paintBox)),
+      savedCoordinates_(CopyOfPicture(pictures.coordinates, paintBox)) {}
+
+void SkyView::DrawStar(std::int32_t x, std::int32_t y) {
+    Canvas& frame = frame_.GetCanvas();
+    frame.SetBrushColour(state_.starColour);
     frame.Ellipse(GuardedSub(x, DiscRadius), GuardedSub(y, DiscRadius), GuardedAdd(x, DiscRadius),
                   GuardedAdd(y, DiscRadius));
     if (!TraceIsRecorded())
         return;
-    Form1->Image2->GetCanvas().SetPixel(x, y, TraceColor);
-    Form1->Image3->GetCanvas().SetPixel(x, y, TraceColor);
+    pictures_.orbit.GetCanvas().SetPixel(x, y, state_.traceColour);
+    pictures_.coordinates.GetCanvas().SetPixel(x, y, state_.traceColour);
 }
 
-void ComposeFrame() {
-    // Three independent tests, in this order: a view chosen in between still counts.
-    if (Form1->RadioButton1->Checked())
-        DrawPictureIntoFrame(Form1->Image1);
-    if (Form1->RadioButton2->Checked())
-        DrawPictureIntoFrame(Form1->Image2);
-    if (Form1->RadioButton5->Checked())
-        DrawPictureIntoFrame(Form1->Image3);
-    DrawStar(StarX, StarY);
+void SkyView::ComposeFrame() {
+    // Three independent questions, in this order.
+    for (OrbitView view : {OrbitView::Hidden, OrbitView::Shown, OrbitView::WithCoordinates})
+        if (choices_.OrbitViewChosen(view))
+            DrawPictureIntoFrame(view);
+    DrawStar(state_.starX, state_.starY);
 }
 
-void PresentFrame() {
-    Form1->PaintBox1->GetCanvas().Draw(0, 0, *FrameBitmap);
+void SkyView::PresentFrame() {
+    paintBox_.GetCanvas().Draw(0, 0, frame_);
 }
 
-void ShowStartPosition() {
-    StarX = orbit::StartColumn;
-    StarY = orbit::StartRow;
-    DrawStar(StarX, StarY); // onto whatever the frame holds: no background first
+void SkyView::ShowStartPosition() {
+    state_.starX = orbit::StartColumn;
+    state_.starY = orbit::StartRow;
+    DrawStar(state_.starX, state_.starY); // onto whatever the frame holds: no background first
     ProcessMessages();
     PresentFrame();
 }
 
-void TForm1::RadioButton1Click() {
-    ShowView(Image1);
+void SkyView::ShowView(OrbitView view) {
+    DrawPictureIntoFrame(view);
+    DrawStar(state_.starX, state_.starY);
+    PresentFrame();
 }
-void TForm1::RadioButton2Click() {
-    ShowView(Image2);
+
+void SkyView::ShowViewWithoutStar(OrbitView view) {
+    DrawPictureIntoFrame(view);
+    PresentFrame();
 }
-void TForm1::RadioButton5Click() {
-    ShowView(Image3);
+
+void SkyView::RestoreBackgrounds() {
+    pictures_.plain.AssignPicture(savedPlain_);
+    pictures_.orbit.AssignPicture(savedOrbit_);
+    pictures_.coordinates.AssignPicture(savedCoordinates_);
+}
+
+void SkyView::InvertPictures() {
+    for (OrbitView view : {OrbitView::Hidden, OrbitView::Shown, OrbitView::WithCoordinates}) {
+        ImageControl& picture = Picture(view);
+        picture.GetCanvas().InvertRect(picture.rect());
+    }
+}
+
+const Bitmap& SkyView::SavedBackground(OrbitView view) const {
+    switch (view) {
+    case OrbitView::Hidden:
+        return savedPlain_;
+    case OrbitView::Shown:
+        return savedOrbit_;
+    case OrbitView::WithCoordinates:
+        break;
+    }
+    return savedCoordinates_;
+}
+
+ImageControl& SkyView::Picture(OrbitView view) {
+    switch (view) {
+    case OrbitView::Hidden:
+        return pictures_.plain;
+    case OrbitView::Shown:
+        return pictures_.orbit;
+    case OrbitView::WithCoordinates:
+        break;
+    }
+    return pictures_.coordinates;
+}
+
+void SkyView::DrawPictureIntoFrame(OrbitView view) {
+    frame_.GetCanvas().Draw(0, 0, Picture(view).Picture());
+}
+
+bool SkyView::TraceIsRecorded() const {
+    return !choices_.OrbitViewChosen(OrbitView::Hidden) && choices_.PrecessionOn();
 }

@@ -1,27 +1,71 @@
 #pragma once
 
-// The sky view: every frame is composed off screen in FrameBitmap from one of the
-// three sky pictures and the star's disc, then copied onto PaintBox1 in one piece.
+// The sky view: every frame is composed off screen from one of the three sky pictures
+// and the star's disc, then copied onto the sky's paint box in one piece. The sky view
+// owns that frame and the three backgrounds as they stood when it was created, which
+// "Neu" puts back.
+
+#include "display/user_choices.h"
+#include "platform/bitmap.h"
 
 #include <cstdint>
 
-class Bitmap;
+class ImageControl;
+class PaintBox;
+struct SimulationState;
 
-// Owned by the main window from its creation to its destruction; null outside.
-extern Bitmap* FrameBitmap;
-extern Bitmap* SavedBackground1;
-extern Bitmap* SavedBackground2;
-extern Bitmap* SavedBackground3;
+// The three sky pictures, one for each orbit view.
+struct SkyPictures {
+    ImageControl& plain;
+    ImageControl& orbit;
+    ImageControl& coordinates;
+};
 
-// Draws the star's disc into the frame and, when the orbit is shown and precession is
-// on, marks the pixel in the two orbit pictures (the precession trace).
-void DrawStar(std::int32_t x, std::int32_t y);
+class SkyView {
+  public:
+    SkyView(SimulationState& state, const UserChoices& choices, SkyPictures pictures,
+            PaintBox& paintBox);
 
-// Draws the chosen background into the frame, then the star at (StarX, StarY).
-void ComposeFrame();
+    // Draws the star's disc into the frame and, when the orbit is shown and precession
+    // is on, marks the pixel in the two orbit pictures (the precession trace).
+    void DrawStar(std::int32_t x, std::int32_t y);
 
-// Copies the frame onto the sky view.
-void PresentFrame();
+    // Draws the chosen background into the frame, then the star at its pixel.
+    void ComposeFrame();
 
-// Puts the star back on its start pixel and shows it.
-void ShowStartPosition();
+    // Copies the frame onto the paint box.
+    void PresentFrame();
+
+    // Puts the star back on its start pixel and shows it.
+    void ShowStartPosition();
+
+    // The view's background, the star at its pixel, and the frame on screen.
+    void ShowView(OrbitView view);
+
+    // The view's background alone in the frame, on screen.
+    void ShowViewWithoutStar(OrbitView view);
+
+    // Replaces each sky picture by the background saved at creation.
+    void RestoreBackgrounds();
+
+    // Turns each sky picture into its negative.
+    void InvertPictures();
+
+    const Bitmap& Frame() const { return frame_; }
+    Bitmap& Frame() { return frame_; }
+    const Bitmap& SavedBackground(OrbitView view) const;
+
+  private:
+    ImageControl& Picture(OrbitView view);
+    void DrawPictureIntoFrame(OrbitView view);
+    bool TraceIsRecorded() const;
+
+    SimulationState& state_;
+    const UserChoices& choices_;
+    SkyPictures pictures_;
+    PaintBox& paintBox_;
+    Bitmap frame_;
+    Bitmap savedPlain_;
+    Bitmap savedOrbit_;
+    Bitmap savedCoordinates_;
+};

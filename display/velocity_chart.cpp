@@ -4,9 +4,9 @@
 #include "platform/canvas.h"
 #include "platform/colour_value.h"
 #include "platform/guarded_arithmetic.h"
+#include "platform/paint_box.h"
 #include "simulation/orbit_model.h"
 #include "simulation/simulation_state.h"
-#include "window/Unit1.h"
 
 namespace {
 
@@ -16,14 +16,6 @@ constexpr long double PixelsPerYear = chart::PixelsPerYear;
 constexpr long double PixelsPerMetrePerSecond = chart::PixelsPerMetrePerSecond;
 // The first column outside the chart.
 constexpr std::int32_t WrapColumn = chart::Width;
-
-Canvas& ChartCanvas() {
-    return Form1->PaintBox2->GetCanvas();
-}
-
-void MovePenToLeftEdge() {
-    ChartCanvas().MoveTo(static_cast<std::int32_t>(OriginColumn), ChartRow(RadialVelocity));
-}
 
 } // namespace
 
@@ -38,19 +30,28 @@ std::int32_t ChartRow(double radialVelocity) {
         RoundHalfEven(PixelsPerMetrePerSecond * static_cast<long double>(radialVelocity))));
 }
 
-void StartChart() {
-    RadialVelocity = RadialVelocityAt(0.0L, PeriapsisArgument);
+VelocityChart::VelocityChart(SimulationState& state, PaintBox& paintBox)
+    : state_(state), paintBox_(paintBox) {}
+
+void VelocityChart::Start() {
+    state_.radialVelocity = RadialVelocityAt(0.0L, state_.periapsisArgument);
     MovePenToLeftEdge();
 }
 
-void ExtendChart() {
-    const std::int32_t x = ChartColumn(ChartTime);
-    ChartCanvas().SetPenColour(clBlue);
-    const std::int32_t y = ChartRow(RadialVelocity);
-    ChartCanvas().LineTo(x, y);
+void VelocityChart::Extend() {
+    Canvas& canvas = paintBox_.GetCanvas();
+    const std::int32_t x = ChartColumn(state_.chartTime);
+    canvas.SetPenColour(clBlue);
+    const std::int32_t y = ChartRow(state_.radialVelocity);
+    canvas.LineTo(x, y);
     if (x < WrapColumn)
         return;
-    ChartTime = 0.0;
+    state_.chartTime = 0.0;
     MovePenToLeftEdge();
-    Form1->PaintBox2->Refresh();
+    paintBox_.Refresh();
+}
+
+void VelocityChart::MovePenToLeftEdge() {
+    paintBox_.GetCanvas().MoveTo(static_cast<std::int32_t>(OriginColumn),
+                                 ChartRow(state_.radialVelocity));
 }

@@ -1,9 +1,13 @@
 #pragma once
 
-// The radial-velocity chart: one blue segment per day step on PaintBox2, over the
-// chart picture. The curve lives only on screen; a repaint of the area erases it.
+// The radial-velocity chart: one blue segment per day step on the chart's paint box,
+// over the chart picture. The curve lives only on screen; a repaint of the area erases
+// it.
 
 #include <cstdint>
+
+class PaintBox;
+struct SimulationState;
 
 // Chart column of a chart time in years: 36 + [15 × time].
 std::int32_t ChartColumn(double chartTime);
@@ -11,9 +15,20 @@ std::int32_t ChartColumn(double chartTime);
 // Chart row of a radial velocity in m/s: 198 − [4.7 × 10⁻⁵ × velocity].
 std::int32_t ChartRow(double radialVelocity);
 
-// Computes the velocity at periapsis and moves the pen to the chart's left edge.
-void StartChart();
+class VelocityChart {
+  public:
+    VelocityChart(SimulationState& state, PaintBox& paintBox);
 
-// Draws the next segment; at column 500 or beyond, wraps to the left edge and erases
-// the curve.
-void ExtendChart();
+    // Computes the velocity at periapsis and moves the pen to the chart's left edge.
+    void Start();
+
+    // Draws the next segment; at column 500 or beyond, wraps to the left edge and
+    // erases the curve.
+    void Extend();
+
+  private:
+    void MovePenToLeftEdge();
+
+    SimulationState& state_;
+    PaintBox& paintBox_;
+};

@@ -1,45 +1,61 @@
 #include "window/date_panel.h"
 
-#include "simulation/orbit_constants.h"
+#include "platform/button.h"
+#include "platform/calendar.h"
+#include "platform/check_box.h"
+#include "platform/edit.h"
+#include "simulation/calendar_arithmetic.h"
 #include "simulation/simulation_state.h"
-#include "window/Unit1.h"
-#include "window/date_fields.h"
 
-void AdvanceDay() {
-    CurrentMJD = CurrentMJD + 1.0L;
-    DayAccumulator = 0.0L;
-    ShowDate(static_cast<double>(CurrentMJD));
-    if (!Form1->CheckBox1->Checked())
+#include <QString>
+
+DatePanel::DatePanel(SimulationState& state, DateFields fields, DateStopControls stop,
+                     const Calendar& today)
+    : state_(state), fields_(fields), stop_(stop), today_(today) {}
+
+void DatePanel::ShowDate(double mjd) {
+    const CivilDate date = MJDToCivilDate(mjd);
+    fields_.day.SetText(QString::number(date.day));
+    fields_.month.SetText(QString::number(date.month));
+    fields_.year.SetText(QString::number(date.year));
+}
+
+double DatePanel::TodayMjd() const {
+    return CivilDateToNoonMJD(today_.Day(), today_.Month(), today_.Year());
+}
+
+void DatePanel::AdvanceDay() {
+    state_.currentMjd = state_.currentMjd + 1.0L;
+    state_.dayAccumulator = 0.0L;
+    ShowDate(static_cast<double>(state_.currentMjd));
+    if (!stop_.stopAtToday.Checked())
         return;
-    // TodayMJD is noon of today, so this passes from the day shown equal to today on.
-    const long double dayBeforeTodayNoon = static_cast<long double>(TodayMJD()) - 1.0L;
-    if (CurrentMJD >= dayBeforeTodayNoon && DateStopArmed) {
-        DateStopArmed = false;
-        Form1->Button9->SetEnabled(true);
-        Paused = true;
+    // TodayMjd is noon of today, so this passes from the day shown equal to today on.
+    const long double dayBeforeTodayNoon = static_cast<long double>(TodayMjd()) - 1.0L;
+    if (state_.currentMjd >= dayBeforeTodayNoon && state_.dateStopArmed) {
+        state_.dateStopArmed = false;
+        stop_.resume.SetEnabled(true);
+        state_.paused = true;
     }
 }
 
-void TForm1::Button9Click() {
-    Paused = false;
-    DateStopArmed = false;
-    Button9->SetVisible(false);
-    CheckBox1->SetVisible(false);
+void DatePanel::ResumeAfterDateStop() {
+    state_.paused = false;
+    state_.dateStopArmed = false;
+    stop_.resume.SetVisible(false);
+    stop_.stopAtToday.SetVisible(false);
 }
 
-void HideDateStopIfUnchecked() {
-    if (Form1->CheckBox1->Checked())
+void DatePanel::HideDateStopIfUnchecked() {
+    if (stop_.stopAtToday.Checked())
         return;
-    Form1->CheckBox1->SetVisible(false);
-    Form1->Button9->SetVisible(false);
+    stop_.stopAtToday.SetVisible(false);
+    stop_.resume.SetVisible(false);
 }
 
-void ResetDatePanel() {
-    DateStopArmed = true;
-    Form1->CheckBox1->SetChecked(false);
-    Form1->CheckBox1->SetVisible(true);
-    Form1->Button9->SetVisible(true);
-    DayAccumulator = 0.0L;
-    CurrentMJD = orbit::StartMJD;
-    ShowDate(static_cast<double>(CurrentMJD));
+void DatePanel::Reset() {
+    stop_.stopAtToday.SetChecked(false);
+    stop_.stopAtToday.SetVisible(true);
+    stop_.resume.SetVisible(true);
+    ShowDate(static_cast<double>(state_.currentMjd));
 }

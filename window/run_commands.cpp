@@ -1,20 +1,10 @@
-// The commands of the run panel and the title panel. Run commands stay enabled during
-// a run: given then, they start a nested run inside the running one's event dispatch.
+// The run panel's commands that start, pause, continue and end runs. They stay enabled
+// during a run: given then, a run command starts a nested run inside the running one's
+// event dispatch (see RevolutionRun).
 
-#include "display/velocity_chart.h"
-#include "platform/event_pump.h"
-#include "simulation/orbit_constants.h"
-#include "simulation/revolution_run.h"
-#include "simulation/simulation_state.h"
-#include "window/Unit1.h"
-#include "window/date_panel.h"
+#include "window/simulation_window.h"
 
 namespace {
-
-void AddPrecessionStepIfOn() {
-    if (Form1->RadioButton3->Checked())
-        PeriapsisArgument = PeriapsisArgument + orbit::PrecessionStep;
-}
 
 // "Pause" and "Weiter" take turns in one place; the keyboard focus stays there, so a
 // second key press undoes the first.
@@ -28,70 +18,32 @@ void SwapButtons(Button* shown, Button* hidden) {
 
 } // namespace
 
-void TForm1::Button7Click() {
-    const auto level = EnterRunCommand();
-    if (!level)
-        return;
-    ChartTime = 0.0;
-    StartChart();
-    StopRequested = false;
-    AddPrecessionStepIfOn();
-    RunRevolution();
+void SimulationWindow::RunOneRevolution() {
+    run_->RunOneRevolution();
 }
 
-void TForm1::Button1Click() {
-    const auto level = EnterRunCommand();
-    if (!level)
-        return;
-    StartChart();
-    StopRequested = false;
-    HideDateStopIfUnchecked();
-    DayAccumulator = 0.0L;
-    ChartTime = 0.0;
-    do {
-        AddPrecessionStepIfOn();
-        RunRevolution();
-        ProcessMessages();
-    } while (!StopRequested);
+void SimulationWindow::RunManyRevolutions() {
+    run_->RunManyRevolutions();
 }
 
-void TForm1::Button4Click() {
-    Paused = true;
-    SwapButtons(Button4, Button6);
+void SimulationWindow::Pause() {
+    run_->Pause();
+    SwapButtons(pauseButton, resumeButton);
 }
 
-void TForm1::Button6Click() {
-    Paused = false;
-    SwapButtons(Button6, Button4);
+void SimulationWindow::Resume() {
+    run_->Resume();
+    SwapButtons(resumeButton, pauseButton);
 }
 
-void TForm1::Button3Click() {
-    Paused = false;
-    StopRequested = true;
+void SimulationWindow::End() {
+    run_->RequestStop();
     close();
-}
-
-void TForm1::Button8Click() {
-    Panel7->SetVisible(false);
-}
-void TForm1::Button2Click() {
-    Panel7->SetVisible(true);
-}
-void TForm1::RadioButton6Click() {
-    Panel8->SetVisible(true);
-}
-void TForm1::RadioButton7Click() {
-    Panel8->SetVisible(false);
 }
 
 // Closing the window, by "Ende" or by the frame's close button, stops every run: the
 // window closes once the active runs have unwound, within one day step, and the
-// bitmaps outlive every handler that can still draw.
-bool TForm1::CloseQuery() {
-    Paused = false;
-    StopRequested = true;
-    if (runCommands_.Depth() == 0)
-        return true;
-    runCommands_.CloseWhenIdle([this] { close(); });
-    return false;
+// pictures outlive every handler that can still draw.
+bool SimulationWindow::CloseQuery() {
+    return run_->StopForClosing([this] { close(); });
 }

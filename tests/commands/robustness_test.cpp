@@ -19,16 +19,16 @@ class Robustness : public WindowTest {
 TEST_F(Robustness, DateOverflowIsReportedAndLeavesTheWindowUsable) {
     std::vector<QString> reports;
     SetErrorReporter([&](const QString& text) { reports.push_back(text); });
-    CurrentMJD = 2145024901.45L;
-    Click(form_->Button7);
+    State().currentMjd = 2145024901.45L;
+    Click(form_->oneRevolutionButton);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(CurrentMJD, 2145024903.45L) << "the second day step overflowed";
+    EXPECT_EQ(State().currentMjd, 2145024903.45L) << "the second day step overflowed";
     EXPECT_EQ(DateFields(), (std::vector<std::string>{"3", "8", "5874737"}))
         << "the fields keep the last date shown";
     EXPECT_EQ(form_->ActiveRunCommands(), 0);
-    Click(form_->Button5);
+    Click(form_->newButton);
     EXPECT_EQ(DateFields(), (std::vector<std::string>{"4", "5", "2002"}));
-    Click(form_->Button7);
+    Click(form_->oneRevolutionButton);
     EXPECT_EQ(DayStepsSinceStart(), 5859);
     EXPECT_EQ(reports.size(), 1u);
 }
@@ -38,11 +38,11 @@ TEST_F(Robustness, RunCommandsNestAtMost32Deep) {
     OnDayStep([&](int) {
         deepest = std::max(deepest, form_->ActiveRunCommands());
         if (deepest < 40 && form_->ActiveRunCommands() == deepest)
-            Click(deepest % 2 ? form_->Button1 : form_->Button7);
+            Click(deepest % 2 ? form_->manyRevolutionsButton : form_->oneRevolutionButton);
         if (DayStepsSinceStart() > 200)
-            Click(form_->Button5);
+            Click(form_->newButton);
     });
-    Click(form_->Button7);
+    Click(form_->oneRevolutionButton);
     EXPECT_EQ(deepest, 32);
     EXPECT_EQ(form_->ActiveRunCommands(), 0);
 }
@@ -53,19 +53,30 @@ TEST_F(Robustness, RunCommandsNestAtMost32Deep) {
 // forward or back to the start date (by "Neu").
 TEST_F(Robustness, RandomClicksKeepTheInvariants) {
     std::mt19937 random(20021504);
-    const std::vector<QWidget*> controls{
-        form_->Button7,      form_->Button1,      form_->Button4,      form_->Button6,
-        form_->Button2,      form_->Button8,      form_->Button5,      form_->Button10,
-        form_->RadioButton1, form_->RadioButton2, form_->RadioButton5, form_->RadioButton3,
-        form_->RadioButton4, form_->RadioButton6, form_->RadioButton7, form_->CheckBox1,
-        form_->Button9};
+    const std::vector<QWidget*> controls{form_->oneRevolutionButton,
+                                         form_->manyRevolutionsButton,
+                                         form_->pauseButton,
+                                         form_->resumeButton,
+                                         form_->infoButton,
+                                         form_->simulationButton,
+                                         form_->newButton,
+                                         form_->invertButton,
+                                         form_->orbitHiddenButton,
+                                         form_->orbitShownButton,
+                                         form_->orbitWithCoordinatesButton,
+                                         form_->precessionOnButton,
+                                         form_->precessionOffButton,
+                                         form_->chartShownButton,
+                                         form_->chartHiddenButton,
+                                         form_->stopAtTodayBox,
+                                         form_->dateStopResumeButton};
     constexpr int Clicks = 2500;
     int clicks = 0;
     int violations = 0;
-    long double lastMJD = CurrentMJD;
+    long double lastMJD = State().currentMjd;
     auto reachable = [&](QWidget* w) {
-        if (form_->Panel7->Visible())
-            return w == form_->Button8;
+        if (form_->titlePanel->Visible())
+            return w == form_->simulationButton;
         return w->isVisibleTo(form_.get()) && w->isEnabled();
     };
     auto clickSomething = [&] {
@@ -76,16 +87,17 @@ TEST_F(Robustness, RandomClicksKeepTheInvariants) {
         }
     };
     SetPumpHook([&] {
-        violations += form_->Button4->Visible() == form_->Button6->Visible();
-        violations += DayAccumulator != 0.0L;
-        if (CurrentMJD != lastMJD && CurrentMJD != lastMJD + 1 && CurrentMJD != orbit::StartMJD)
+        violations += form_->pauseButton->Visible() == form_->resumeButton->Visible();
+        violations += State().dayAccumulator != 0.0L;
+        if (State().currentMjd != lastMJD && State().currentMjd != lastMJD + 1 &&
+            State().currentMjd != orbit::StartMJD)
             ++violations;
-        lastMJD = CurrentMJD;
+        lastMJD = State().currentMjd;
         if (clicks < Clicks && random() % 40 == 0)
             clickSomething();
         else if (clicks >= Clicks) {
-            StopRequested = true; // wind down: release every wait
-            Paused = false;
+            State().stopRequested = true; // wind down: release every wait
+            State().paused = false;
         }
     });
     while (clicks < Clicks)
@@ -93,7 +105,7 @@ TEST_F(Robustness, RandomClicksKeepTheInvariants) {
     SetPumpHook({});
     EXPECT_EQ(violations, 0);
     EXPECT_EQ(form_->ActiveRunCommands(), 0);
-    Click(form_->Button3);
+    Click(form_->endButton);
     EXPECT_FALSE(form_->isVisible());
 }
 

@@ -34,9 +34,9 @@ TEST_F(RunCommands, NestedEinUmlaufRunsWholeThenTheOuterRevolutionResumes) {
     OnDayStep([&](int step) {
         Record(step);
         if (step == 100)
-            Click(form_->Button7);
+            Click(form_->oneRevolutionButton);
     });
-    Click(form_->Button7);
+    Click(form_->oneRevolutionButton);
     EXPECT_TRUE(StepsInOrder());
     EXPECT_EQ(LastStep(), 100 + 5859 + (5859 - 100));
     EXPECT_EQ(form_->ActiveRunCommands(), 0);
@@ -48,19 +48,19 @@ TEST_F(RunCommands, NestedEinUmlaufInAPausedRunReleasesItButKeepsWeiterShown) {
         [&](int step) {
             Record(step);
             if (step == 100)
-                Click(form_->Button4);
+                Click(form_->pauseButton);
         },
         [&](int) {
             if (!nestedStarted) {
                 nestedStarted = true;
-                Click(form_->Button7);
+                Click(form_->oneRevolutionButton);
             }
         });
-    Click(form_->Button7);
+    Click(form_->oneRevolutionButton);
     EXPECT_EQ(LastStep(), 100 + 5859 + (5859 - 100));
-    EXPECT_TRUE(form_->Button6->Visible());
-    EXPECT_FALSE(form_->Button4->Visible());
-    EXPECT_FALSE(Paused);
+    EXPECT_TRUE(form_->resumeButton->Visible());
+    EXPECT_FALSE(form_->pauseButton->Visible());
+    EXPECT_FALSE(State().paused);
 }
 
 TEST_F(RunCommands, NeuWhileRunningEndsEveryRunWithoutAnotherStep) {
@@ -70,19 +70,19 @@ TEST_F(RunCommands, NeuWhileRunningEndsEveryRunWithoutAnotherStep) {
         if (neuDone && step > 0)
             ++stepsAfterNeu;
         if (step == 500 && !neuDone) {
-            Click(form_->Button7); // a nested run as well
+            Click(form_->oneRevolutionButton); // a nested run as well
         }
         if (step == 600 && !neuDone) {
             neuDone = true;
-            Click(form_->Button5);
+            Click(form_->newButton);
         }
     });
-    Click(form_->Button1);
+    Click(form_->manyRevolutionsButton);
     EXPECT_EQ(stepsAfterNeu, 0);
-    EXPECT_EQ(CurrentMJD, orbit::StartMJD);
+    EXPECT_EQ(State().currentMjd, orbit::StartMJD);
     EXPECT_EQ(DateFields(), (std::vector<std::string>{"4", "5", "2002"}));
-    EXPECT_EQ((SkyPixel{StarX, StarY}), (SkyPixel{194, 632}));
-    EXPECT_EQ(InvertCount, 1);
+    EXPECT_EQ((SkyPixel{State().starX, State().starY}), (SkyPixel{194, 632}));
+    EXPECT_EQ(State().invertCount, 1);
     EXPECT_EQ(form_->ActiveRunCommands(), 0);
 }
 
@@ -95,27 +95,27 @@ TEST_F(RunCommands, NeuWhilePausedShowsTheResetAndTheRunEndsOnWeiter) {
             if (neuDone && step > 0)
                 ++stepsAfterNeu;
             if (step == 300)
-                Click(form_->Button4);
+                Click(form_->pauseButton);
         },
         [&](int) {
             if (!neuDone) {
                 neuDone = true;
-                Click(form_->Button5);
+                Click(form_->newButton);
                 return;
             }
             shownWhileSuspended = DateFields();
-            EXPECT_TRUE(form_->Button6->Visible()) << "Neu leaves Weiter shown";
-            EXPECT_TRUE(Paused) << "Neu leaves the run suspended";
-            Click(form_->Button6);
+            EXPECT_TRUE(form_->resumeButton->Visible()) << "Neu leaves Weiter shown";
+            EXPECT_TRUE(State().paused) << "Neu leaves the run suspended";
+            Click(form_->resumeButton);
         });
-    Click(form_->Button7);
+    Click(form_->oneRevolutionButton);
     EXPECT_EQ(shownWhileSuspended, (std::vector<std::string>{"4", "5", "2002"}));
     EXPECT_EQ(stepsAfterNeu, 0);
-    EXPECT_EQ(CurrentMJD, orbit::StartMJD);
+    EXPECT_EQ(State().currentMjd, orbit::StartMJD);
 }
 
 TEST_F(RunCommands, NeuAfterTheDateStopKeepsTheRunWaitingUntilTheDatePanelsWeiter) {
-    Click(form_->CheckBox1);
+    Click(form_->stopAtTodayBox);
     int stepsAfterNeu = 0;
     int waits = 0;
     bool neuDone = false;
@@ -128,21 +128,21 @@ TEST_F(RunCommands, NeuAfterTheDateStopKeepsTheRunWaitingUntilTheDatePanelsWeite
             ++waits;
             if (!neuDone) {
                 neuDone = true;
-                Click(form_->Button5);
-                EXPECT_TRUE(form_->CheckBox1->Visible());
-                EXPECT_FALSE(form_->CheckBox1->Checked());
-                EXPECT_TRUE(form_->Button9->Visible());
-                EXPECT_TRUE(form_->Button9->Enabled());
-                EXPECT_TRUE(DateStopArmed);
+                Click(form_->newButton);
+                EXPECT_TRUE(form_->stopAtTodayBox->Visible());
+                EXPECT_FALSE(form_->stopAtTodayBox->Checked());
+                EXPECT_TRUE(form_->dateStopResumeButton->Visible());
+                EXPECT_TRUE(form_->dateStopResumeButton->Enabled());
+                EXPECT_TRUE(State().dateStopArmed);
             } else if (waits == 3) {
-                Click(form_->Button9);
+                Click(form_->dateStopResumeButton);
             }
         });
-    Click(form_->Button1);
+    Click(form_->manyRevolutionsButton);
     EXPECT_EQ(stepsAfterNeu, 0);
-    EXPECT_FALSE(DateStopArmed) << "the panel's Weiter disarms the stop again";
-    EXPECT_FALSE(form_->Button9->Visible());
-    EXPECT_FALSE(form_->CheckBox1->Visible());
+    EXPECT_FALSE(State().dateStopArmed) << "the panel's Weiter disarms the stop again";
+    EXPECT_FALSE(form_->dateStopResumeButton->Visible());
+    EXPECT_FALSE(form_->stopAtTodayBox->Visible());
 }
 
 struct EndeCase {
@@ -159,7 +159,7 @@ TEST_P(Ende, EndsEveryRunWithoutAnotherStepThenClosesTheWindow) {
     bool openWhileUnwinding = false;
     auto clickEnde = [&] {
         endeDone = true;
-        Click(form_->Button3);
+        Click(form_->endButton);
         openWhileUnwinding = form_->isVisible();
     };
     OnDayStep(
@@ -167,10 +167,10 @@ TEST_P(Ende, EndsEveryRunWithoutAnotherStepThenClosesTheWindow) {
             if (endeDone)
                 ++stepsAfterEnde;
             if (step == 50 && GetParam().nested)
-                Click(form_->Button1);
+                Click(form_->manyRevolutionsButton);
             if (step == 300 && !endeDone) {
                 if (GetParam().paused)
-                    Click(form_->Button4);
+                    Click(form_->pauseButton);
                 else
                     clickEnde();
             }
@@ -179,11 +179,11 @@ TEST_P(Ende, EndsEveryRunWithoutAnotherStepThenClosesTheWindow) {
             if (!endeDone)
                 clickEnde();
         });
-    Click(form_->Button1);
+    Click(form_->manyRevolutionsButton);
     EXPECT_EQ(stepsAfterEnde, 0);
     EXPECT_TRUE(openWhileUnwinding) << "the window stays until the runs have returned";
     EXPECT_FALSE(form_->isVisible());
-    EXPECT_FALSE(Paused);
+    EXPECT_FALSE(State().paused);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Ende,
@@ -194,22 +194,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, Ende,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunCommands, EndeWhenIdleClosesAtOnce) {
-    Click(form_->Button3);
+    Click(form_->endButton);
     EXPECT_FALSE(form_->isVisible());
 }
 
 TEST_F(RunCommands, PrecessionSwitchedDuringVieleUmlaeufeCountsFromTheNextRevolution) {
     std::map<int, long double> omegaAt;
     OnDayStep([&](int step) {
-        omegaAt[step] = PeriapsisArgument;
+        omegaAt[step] = State().periapsisArgument;
         if (step == 100)
-            Click(form_->RadioButton3);
+            Click(form_->precessionOnButton);
         if (step == 6000)
-            Click(form_->RadioButton4);
+            Click(form_->precessionOffButton);
         if (step == 11720)
-            StopRequested = true;
+            State().stopRequested = true;
     });
-    Click(form_->Button1);
+    Click(form_->manyRevolutionsButton);
     const long double w0 = orbit::InitialPeriapsisArgument;
     EXPECT_EQ(omegaAt[5859], w0);
     EXPECT_EQ(omegaAt[5860], w0 + orbit::PrecessionStep);
@@ -221,15 +221,15 @@ TEST_F(RunCommands, InfoDuringARunCoversTheWindowAndTheRunGoesOn) {
     bool frameBackAfterSimulation = false;
     OnDayStep([&](int step) {
         if (step == 100)
-            Click(form_->Button2);
+            Click(form_->infoButton);
         if (step == 150)
-            coveredDuringRun = form_->Panel7->Visible();
+            coveredDuringRun = form_->titlePanel->Visible();
         if (step == 200)
-            Click(form_->Button8);
+            Click(form_->simulationButton);
         if (step == 201)
-            frameBackAfterSimulation = OnScreen(form_->PaintBox1) == FrameBitmap->Image();
+            frameBackAfterSimulation = OnScreen(form_->skyPaintBox) == form_->Sky().Frame().Image();
     });
-    Click(form_->Button7);
+    Click(form_->oneRevolutionButton);
     EXPECT_TRUE(coveredDuringRun);
     EXPECT_TRUE(frameBackAfterSimulation);
     EXPECT_EQ(DayStepsSinceStart(), 5859);
@@ -240,48 +240,50 @@ TEST_F(RunCommands, InversionDuringARunRedrawsAtOnceAndTheRunCarriesOn) {
     QImage expected;
     OnDayStep([&](int step) {
         if (step == 100) {
-            Click(form_->Button10);
-            shownAfterInversion = OnScreen(form_->PaintBox1);
-            expected = FrameWithStar(form_->Image1->Picture(), StarX, StarY);
+            Click(form_->invertButton);
+            shownAfterInversion = OnScreen(form_->skyPaintBox);
+            expected =
+                FrameWithStar(form_->plainSkyPicture->Picture(), State().starX, State().starY);
         }
     });
-    Click(form_->Button7);
+    Click(form_->oneRevolutionButton);
     EXPECT_EQ(shownAfterInversion, expected);
-    EXPECT_EQ(StarColor, clBlue);
-    EXPECT_EQ(form_->Image1->Picture().Image(), SavedBackground1->Image())
+    EXPECT_EQ(State().starColour, clBlue);
+    EXPECT_EQ(form_->plainSkyPicture->Picture().Image(),
+              form_->Sky().SavedBackground(OrbitView::Hidden).Image())
         << "two inversions give the stored picture back";
     EXPECT_EQ(DayStepsSinceStart(), 5859);
 }
 
 TEST_F(RunCommands, PauseWhileIdleIsClearedByTheNextRunWithWeiterStillShown) {
-    Click(form_->Button4);
-    EXPECT_TRUE(Paused);
-    Click(form_->Button7);
+    Click(form_->pauseButton);
+    EXPECT_TRUE(State().paused);
+    Click(form_->oneRevolutionButton);
     EXPECT_EQ(DayStepsSinceStart(), 5859);
-    EXPECT_TRUE(form_->Button6->Visible());
-    Click(form_->Button6);
-    EXPECT_TRUE(form_->Button4->Visible());
-    EXPECT_FALSE(Paused);
+    EXPECT_TRUE(form_->resumeButton->Visible());
+    Click(form_->resumeButton);
+    EXPECT_TRUE(form_->pauseButton->Visible());
+    EXPECT_FALSE(State().paused);
 }
 
 TEST_F(RunCommands, KeyboardFocusStaysOnThePlaceOfPauseAndWeiter) {
     form_->activateWindow();
-    form_->Button4->setFocus();
-    QTest::keyClick(form_->Button4, Qt::Key_Space);
-    EXPECT_TRUE(Paused);
-    ASSERT_TRUE(form_->Button6->hasFocus());
-    QTest::keyClick(form_->Button6, Qt::Key_Space);
-    EXPECT_FALSE(Paused);
-    EXPECT_TRUE(form_->Button4->hasFocus());
+    form_->pauseButton->setFocus();
+    QTest::keyClick(form_->pauseButton, Qt::Key_Space);
+    EXPECT_TRUE(State().paused);
+    ASSERT_TRUE(form_->resumeButton->hasFocus());
+    QTest::keyClick(form_->resumeButton, Qt::Key_Space);
+    EXPECT_FALSE(State().paused);
+    EXPECT_TRUE(form_->pauseButton->hasFocus());
 }
 
 TEST_F(RunCommands, ViewAndChartChoicesOnlyShowAndHide) {
-    Click(form_->RadioButton6);
-    EXPECT_TRUE(form_->Panel8->Visible());
-    Click(form_->RadioButton7);
-    EXPECT_FALSE(form_->Panel8->Visible());
-    Click(form_->Button2);
-    EXPECT_TRUE(form_->Panel7->Visible());
+    Click(form_->chartShownButton);
+    EXPECT_TRUE(form_->chartPanel->Visible());
+    Click(form_->chartHiddenButton);
+    EXPECT_FALSE(form_->chartPanel->Visible());
+    Click(form_->infoButton);
+    EXPECT_TRUE(form_->titlePanel->Visible());
 }
 
 } // namespace

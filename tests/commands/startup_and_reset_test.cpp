@@ -25,23 +25,23 @@ class StartupAndReset : public WindowTest {
   protected:
     StartLook Look() {
         return {DateFields(),
-                PeriapsisArgument,
-                CurrentMJD,
-                DayAccumulator,
-                StarX,
-                StarY,
-                InvertCount,
-                StarColor,
-                TraceColor,
-                DateStopArmed,
-                form_->CheckBox1->Visible(),
-                form_->CheckBox1->Checked(),
-                form_->Button9->Visible(),
-                form_->Image1->Picture().Image(),
-                form_->Image2->Picture().Image(),
-                form_->Image3->Picture().Image(),
-                FrameBitmap->Image(),
-                OnScreen(form_->PaintBox1)};
+                State().periapsisArgument,
+                State().currentMjd,
+                State().dayAccumulator,
+                State().starX,
+                State().starY,
+                State().invertCount,
+                State().starColour,
+                State().traceColour,
+                State().dateStopArmed,
+                form_->stopAtTodayBox->Visible(),
+                form_->stopAtTodayBox->Checked(),
+                form_->dateStopResumeButton->Visible(),
+                form_->plainSkyPicture->Picture().Image(),
+                form_->orbitSkyPicture->Picture().Image(),
+                form_->coordinateSkyPicture->Picture().Image(),
+                form_->Sky().Frame().Image(),
+                OnScreen(form_->skyPaintBox)};
     }
 
     static QImage Inverted(const Bitmap& bitmap) {
@@ -54,55 +54,61 @@ class StartupAndReset : public WindowTest {
         SetSpeed(100);
         OnDayStep([days](int step) {
             if (step == days)
-                StopRequested = true;
+                State().stopRequested = true;
         });
-        Click(form_->Button1);
+        Click(form_->manyRevolutionsButton);
         SetPumpHook({});
     }
 };
 
 TEST_F(StartupAndReset, AfterActivationTheSkyIsInvertedWithAYellowStar) {
     EXPECT_EQ(DateFields(), (std::vector<std::string>{"4", "5", "2002"}));
-    EXPECT_EQ(InvertCount, 1);
-    EXPECT_EQ(StarColor, clYellow);
-    EXPECT_EQ(TraceColor, clAqua);
-    EXPECT_EQ((SkyPixel{StarX, StarY}), (SkyPixel{194, 632}));
-    EXPECT_EQ(form_->Image1->Picture().Image(), Inverted(*SavedBackground1));
-    EXPECT_EQ(form_->Image2->Picture().Image(), Inverted(*SavedBackground2));
-    EXPECT_EQ(form_->Image3->Picture().Image(), Inverted(*SavedBackground3));
-    EXPECT_EQ(FrameBitmap->Image(), FrameWithStar(form_->Image1->Picture(), 194, 632));
-    EXPECT_EQ(FromQRgb(FrameBitmap->Image().pixel(194, 632)), clYellow);
-    EXPECT_EQ(FromQRgb(FrameBitmap->Image().pixel(0, 0)), clBlack) << "black sky";
+    EXPECT_EQ(State().invertCount, 1);
+    EXPECT_EQ(State().starColour, clYellow);
+    EXPECT_EQ(State().traceColour, clAqua);
+    EXPECT_EQ((SkyPixel{State().starX, State().starY}), (SkyPixel{194, 632}));
+    EXPECT_EQ(form_->plainSkyPicture->Picture().Image(),
+              Inverted(form_->Sky().SavedBackground(OrbitView::Hidden)));
+    EXPECT_EQ(form_->orbitSkyPicture->Picture().Image(),
+              Inverted(form_->Sky().SavedBackground(OrbitView::Shown)));
+    EXPECT_EQ(form_->coordinateSkyPicture->Picture().Image(),
+              Inverted(form_->Sky().SavedBackground(OrbitView::WithCoordinates)));
+    EXPECT_EQ(form_->Sky().Frame().Image(),
+              FrameWithStar(form_->plainSkyPicture->Picture(), 194, 632));
+    EXPECT_EQ(FromQRgb(form_->Sky().Frame().Image().pixel(194, 632)), clYellow);
+    EXPECT_EQ(FromQRgb(form_->Sky().Frame().Image().pixel(0, 0)), clBlack) << "black sky";
 }
 
 TEST_F(StartupAndReset, NeuAfterRunsAndInversionsRestoresTheStartLook) {
-    Click(form_->Button5); // the start look, presented
+    Click(form_->newButton); // the start look, presented
     const StartLook start = Look();
     for (int inversions = 1; inversions <= 3; ++inversions) {
         RunSomeDays(200);
         for (int i = 0; i < inversions; ++i)
-            Click(form_->Button10);
-        Click(form_->Button5);
+            Click(form_->invertButton);
+        Click(form_->newButton);
         EXPECT_EQ(Look(), start) << "after " << inversions << " inversions";
     }
 }
 
 TEST_F(StartupAndReset, NeuTwiceEqualsNeuOnce) {
-    Click(form_->RadioButton2);
+    Click(form_->orbitShownButton);
     RunSomeDays(300);
-    Click(form_->Button5);
+    Click(form_->newButton);
     const StartLook once = Look();
-    Click(form_->Button5);
+    Click(form_->newButton);
     EXPECT_EQ(Look(), once);
 }
 
 TEST_F(StartupAndReset, NeuWithPrecessionAndOrbitLeavesOneTracePixelAtTheStart) {
-    Click(form_->RadioButton2);
-    Click(form_->RadioButton3);
+    Click(form_->orbitShownButton);
+    Click(form_->precessionOnButton);
     RunSomeDays(300);
-    Click(form_->Button5);
+    Click(form_->newButton);
     for (auto [image, saved] :
-         {std::pair{form_->Image2, SavedBackground2}, std::pair{form_->Image3, SavedBackground3}}) {
+         {std::pair{form_->orbitSkyPicture, &form_->Sky().SavedBackground(OrbitView::Shown)},
+          std::pair{form_->coordinateSkyPicture,
+                    &form_->Sky().SavedBackground(OrbitView::WithCoordinates)}}) {
         const QImage inverted = Inverted(*saved);
         std::set<std::pair<int, int>> trace;
         for (int y = 0; y < 700; ++y)
@@ -115,21 +121,21 @@ TEST_F(StartupAndReset, NeuWithPrecessionAndOrbitLeavesOneTracePixelAtTheStart) 
 }
 
 TEST_F(StartupAndReset, NeuLeavesChoicesSpeedChartAndPauseAlone) {
-    Click(form_->RadioButton5);
-    Click(form_->RadioButton3);
-    Click(form_->RadioButton6);
+    Click(form_->orbitWithCoordinatesButton);
+    Click(form_->precessionOnButton);
+    Click(form_->chartShownButton);
     SetSpeed(42);
-    Click(form_->Button4);
-    const double chartTime = ChartTime;
-    Click(form_->Button5);
-    EXPECT_TRUE(form_->RadioButton5->Checked());
-    EXPECT_TRUE(form_->RadioButton3->Checked());
-    EXPECT_TRUE(form_->Panel8->Visible());
-    EXPECT_EQ(form_->ScrollBar1->Position(), 42);
-    EXPECT_TRUE(Paused);
-    EXPECT_TRUE(form_->Button6->Visible());
-    EXPECT_EQ(ChartTime, chartTime);
-    EXPECT_TRUE(StopRequested);
+    Click(form_->pauseButton);
+    const double chartTime = State().chartTime;
+    Click(form_->newButton);
+    EXPECT_TRUE(form_->orbitWithCoordinatesButton->Checked());
+    EXPECT_TRUE(form_->precessionOnButton->Checked());
+    EXPECT_TRUE(form_->chartPanel->Visible());
+    EXPECT_EQ(form_->speedBar->Position(), 42);
+    EXPECT_TRUE(State().paused);
+    EXPECT_TRUE(form_->resumeButton->Visible());
+    EXPECT_EQ(State().chartTime, chartTime);
+    EXPECT_TRUE(State().stopRequested);
 }
 
 } // namespace

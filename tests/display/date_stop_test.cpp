@@ -16,7 +16,7 @@ class DateStop : public WindowTest {
 };
 
 TEST_F(DateStop, HaltsInDayStep8350AndTheDatePanelsWeiterLetsTheRunGoOn) {
-    Click(form_->CheckBox1);
+    Click(form_->stopAtTodayBox);
     int haltedAt = 0;
     long double haltedOn = 0.0L;
     std::vector<std::string> shownWhileHalted;
@@ -27,20 +27,20 @@ TEST_F(DateStop, HaltsInDayStep8350AndTheDatePanelsWeiterLetsTheRunGoOn) {
         [&](int step) {
             stepsInOrder = stepsInOrder && step == lastStep + 1;
             lastStep = step;
-            if (Paused && haltedAt == 0)
+            if (State().paused && haltedAt == 0)
                 haltedAt = step;
             if (step == 8360)
-                StopRequested = true;
+                State().stopRequested = true;
         },
         [&](int) {
             shownWhileHalted = DateFields();
-            haltedOn = CurrentMJD;
-            frameShownWhileHalted = OnScreen(form_->PaintBox1) == FrameBitmap->Image();
-            EXPECT_TRUE(form_->Button9->Enabled());
-            EXPECT_TRUE(form_->Button4->Visible()) << "the stop does not swap Pause/Weiter";
-            Click(form_->Button9);
+            haltedOn = State().currentMjd;
+            frameShownWhileHalted = OnScreen(form_->skyPaintBox) == form_->Sky().Frame().Image();
+            EXPECT_TRUE(form_->dateStopResumeButton->Enabled());
+            EXPECT_TRUE(form_->pauseButton->Visible()) << "the stop does not swap Pause/Weiter";
+            Click(form_->dateStopResumeButton);
         });
-    Click(form_->Button1);
+    Click(form_->manyRevolutionsButton);
 
     EXPECT_EQ(haltedAt, 8350);
     EXPECT_EQ(haltedOn, 60748.45L);
@@ -48,9 +48,9 @@ TEST_F(DateStop, HaltsInDayStep8350AndTheDatePanelsWeiterLetsTheRunGoOn) {
     EXPECT_TRUE(frameShownWhileHalted);
     EXPECT_TRUE(stepsInOrder);
     EXPECT_EQ(lastStep, 8360);
-    EXPECT_FALSE(form_->Button9->Visible());
-    EXPECT_FALSE(form_->CheckBox1->Visible());
-    EXPECT_FALSE(DateStopArmed);
+    EXPECT_FALSE(form_->dateStopResumeButton->Visible());
+    EXPECT_FALSE(form_->stopAtTodayBox->Visible());
+    EXPECT_FALSE(State().dateStopArmed);
 }
 
 // The panel's states driven step by step through AdvanceDay, without a run.
@@ -58,69 +58,70 @@ class DatePanelStates : public WindowTest {
   protected:
     // Sets the simulated date to `daysBeforeToday` days before today's date.
     static void SetDaysBeforeToday(int daysBeforeToday) {
-        CurrentMJD = 60748.45L - daysBeforeToday;
+        State().currentMjd = 60748.45L - daysBeforeToday;
     }
 };
 
 TEST_F(DatePanelStates, ChosenHaltsOnTodayNotBefore) {
-    Click(form_->CheckBox1);
+    Click(form_->stopAtTodayBox);
     SetDaysBeforeToday(2);
-    AdvanceDay();
-    EXPECT_FALSE(Paused);
-    AdvanceDay();
-    EXPECT_TRUE(Paused);
-    EXPECT_FALSE(DateStopArmed);
-    EXPECT_TRUE(form_->Button9->Enabled());
+    form_->Dates().AdvanceDay();
+    EXPECT_FALSE(State().paused);
+    form_->Dates().AdvanceDay();
+    EXPECT_TRUE(State().paused);
+    EXPECT_FALSE(State().dateStopArmed);
+    EXPECT_TRUE(form_->dateStopResumeButton->Enabled());
 }
 
 TEST_F(DatePanelStates, TickingLateHaltsAtTheNextStepAndOnlyOnce) {
     SetDaysBeforeToday(-100);
-    AdvanceDay();
-    EXPECT_FALSE(Paused) << "offered, not chosen";
-    Click(form_->CheckBox1);
-    AdvanceDay();
-    EXPECT_TRUE(Paused);
-    Paused = false; // released other than by the panel's Weiter: spent
-    AdvanceDay();
-    EXPECT_FALSE(Paused);
-    EXPECT_TRUE(form_->Button9->Visible());
-    EXPECT_TRUE(form_->Button9->Enabled());
+    form_->Dates().AdvanceDay();
+    EXPECT_FALSE(State().paused) << "offered, not chosen";
+    Click(form_->stopAtTodayBox);
+    form_->Dates().AdvanceDay();
+    EXPECT_TRUE(State().paused);
+    State().paused = false; // released other than by the panel's Weiter: spent
+    form_->Dates().AdvanceDay();
+    EXPECT_FALSE(State().paused);
+    EXPECT_TRUE(form_->dateStopResumeButton->Visible());
+    EXPECT_TRUE(form_->dateStopResumeButton->Enabled());
 }
 
 TEST_F(DatePanelStates, UntickedBoxNeverHalts) {
-    Click(form_->CheckBox1);
-    Click(form_->CheckBox1);
+    Click(form_->stopAtTodayBox);
+    Click(form_->stopAtTodayBox);
     SetDaysBeforeToday(1);
     for (int i = 0; i < 5; ++i)
-        AdvanceDay();
-    EXPECT_FALSE(Paused);
-    EXPECT_TRUE(DateStopArmed);
+        form_->Dates().AdvanceDay();
+    EXPECT_FALSE(State().paused);
+    EXPECT_TRUE(State().dateStopArmed);
 }
 
 TEST_F(DatePanelStates, HideOnlyWhenUnticked) {
-    Click(form_->CheckBox1);
-    HideDateStopIfUnchecked();
-    EXPECT_TRUE(form_->CheckBox1->Visible());
-    Click(form_->CheckBox1);
-    HideDateStopIfUnchecked();
-    EXPECT_FALSE(form_->CheckBox1->Visible());
-    EXPECT_FALSE(form_->Button9->Visible());
-    EXPECT_TRUE(DateStopArmed) << "withdrawn, still armed";
+    Click(form_->stopAtTodayBox);
+    form_->Dates().HideDateStopIfUnchecked();
+    EXPECT_TRUE(form_->stopAtTodayBox->Visible());
+    Click(form_->stopAtTodayBox);
+    form_->Dates().HideDateStopIfUnchecked();
+    EXPECT_FALSE(form_->stopAtTodayBox->Visible());
+    EXPECT_FALSE(form_->dateStopResumeButton->Visible());
+    EXPECT_TRUE(State().dateStopArmed) << "withdrawn, still armed";
 }
 
 TEST_F(DatePanelStates, ResetOffersTheStopAgainAndKeepsPausedAndEnabled) {
-    Click(form_->CheckBox1);
+    Click(form_->stopAtTodayBox);
     SetDaysBeforeToday(0);
-    AdvanceDay();
-    ASSERT_TRUE(Paused);
-    ResetDatePanel();
-    EXPECT_TRUE(Paused) << "the run goes on waiting";
-    EXPECT_TRUE(DateStopArmed);
-    EXPECT_FALSE(form_->CheckBox1->Checked());
-    EXPECT_TRUE(form_->CheckBox1->Visible());
-    EXPECT_TRUE(form_->Button9->Visible());
-    EXPECT_TRUE(form_->Button9->Enabled());
-    EXPECT_EQ(DayAccumulator, 0.0L);
+    form_->Dates().AdvanceDay();
+    ASSERT_TRUE(State().paused);
+    form_->State().StartOver();
+    form_->Dates().Reset();
+    EXPECT_TRUE(State().paused) << "the run goes on waiting";
+    EXPECT_TRUE(State().dateStopArmed);
+    EXPECT_FALSE(form_->stopAtTodayBox->Checked());
+    EXPECT_TRUE(form_->stopAtTodayBox->Visible());
+    EXPECT_TRUE(form_->dateStopResumeButton->Visible());
+    EXPECT_TRUE(form_->dateStopResumeButton->Enabled());
+    EXPECT_EQ(State().dayAccumulator, 0.0L);
     EXPECT_EQ(DateFields(), (std::vector<std::string>{"4", "5", "2002"}));
 }
 

@@ -10,7 +10,7 @@ class PauseInARun : public WindowTest {};
 
 TEST_F(PauseInARun, HoldsEverythingOnTheStepAndContinuesWithTheNext) {
     SetSpeed(100);
-    Click(form_->RadioButton6);
+    Click(form_->chartShownButton);
     constexpr int PausedStep = 1234;
     std::vector<int> steps;
     int waits = 0;
@@ -21,32 +21,33 @@ TEST_F(PauseInARun, HoldsEverythingOnTheStepAndContinuesWithTheNext) {
         [&](int step) {
             steps.push_back(step);
             if (step == PausedStep) {
-                Click(form_->Button4);
-                frameAtPause = OnScreen(form_->PaintBox1);
-                chartAtPause = OnScreen(form_->PaintBox2);
+                Click(form_->pauseButton);
+                frameAtPause = OnScreen(form_->skyPaintBox);
+                chartAtPause = OnScreen(form_->chartPaintBox);
                 dateAtPause = DateFields();
             }
             if (step == PausedStep + 3)
-                StopRequested = true;
+                State().stopRequested = true;
         },
         [&](int) {
-            heldStill = heldStill && OnScreen(form_->PaintBox1) == frameAtPause &&
-                        OnScreen(form_->PaintBox2) == chartAtPause && DateFields() == dateAtPause;
+            heldStill = heldStill && OnScreen(form_->skyPaintBox) == frameAtPause &&
+                        OnScreen(form_->chartPaintBox) == chartAtPause &&
+                        DateFields() == dateAtPause;
             if (++waits == 5) {
-                EXPECT_TRUE(form_->Button6->Visible());
-                EXPECT_FALSE(form_->Button4->Visible());
-                Click(form_->Button6);
+                EXPECT_TRUE(form_->resumeButton->Visible());
+                EXPECT_FALSE(form_->pauseButton->Visible());
+                Click(form_->resumeButton);
             }
         });
-    Click(form_->Button7);
+    Click(form_->oneRevolutionButton);
 
     EXPECT_EQ(waits, 5);
     EXPECT_TRUE(heldStill);
     ASSERT_EQ(steps.size(), static_cast<std::size_t>(PausedStep + 3));
     for (std::size_t i = 0; i < steps.size(); ++i)
         ASSERT_EQ(steps[i], static_cast<int>(i) + 1);
-    EXPECT_TRUE(form_->Button4->Visible());
-    EXPECT_FALSE(form_->Button6->Visible());
+    EXPECT_TRUE(form_->pauseButton->Visible());
+    EXPECT_FALSE(form_->resumeButton->Visible());
 }
 
 } // namespace

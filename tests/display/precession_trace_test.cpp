@@ -36,25 +36,30 @@ TEST_P(PrecessionTrace, MarksTheStarsPixelsOnlyWithPrecessionOnAndTheOrbitShown)
     const auto& c = GetParam();
     SetSpeed(100);
     if (c.orbitShown)
-        Click(c.coordinates ? static_cast<QWidget*>(form_->RadioButton5) : form_->RadioButton2);
+        Click(c.coordinates ? static_cast<QWidget*>(form_->orbitWithCoordinatesButton)
+                            : form_->orbitShownButton);
     if (c.precession)
-        Click(form_->RadioButton3);
+        Click(form_->precessionOnButton);
     PixelSet visited;
     OnDayStep([&](int step) {
-        visited.insert({StarX, StarY});
+        visited.insert({State().starX, State().starY});
         if (step == 400)
-            StopRequested = true;
+            State().stopRequested = true;
     });
-    Click(form_->Button7);
+    Click(form_->oneRevolutionButton);
 
     const PixelSet expected = c.orbitShown && c.precession ? visited : PixelSet{};
     for (auto [image, saved] :
-         {std::pair{form_->Image2, SavedBackground2}, std::pair{form_->Image3, SavedBackground3}}) {
+         {std::pair{form_->orbitSkyPicture, &form_->Sky().SavedBackground(OrbitView::Shown)},
+          std::pair{form_->coordinateSkyPicture,
+                    &form_->Sky().SavedBackground(OrbitView::WithCoordinates)}}) {
         EXPECT_EQ(ChangedPixels(image->Picture(), *saved), expected);
         for (auto [x, y] : expected)
             ASSERT_EQ(FromQRgb(image->Picture().Image().pixel(x, y)), clAqua);
     }
-    EXPECT_EQ(ChangedPixels(form_->Image1->Picture(), *SavedBackground1), PixelSet{});
+    EXPECT_EQ(ChangedPixels(form_->plainSkyPicture->Picture(),
+                            form_->Sky().SavedBackground(OrbitView::Hidden)),
+              PixelSet{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, PrecessionTrace,

@@ -8,7 +8,7 @@
 #include "platform/event_pump.h"
 #include "platform/style_manager.h"
 #include "simulation/simulation_state.h"
-#include "window/Unit1.h"
+#include "window/simulation_window.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -22,24 +22,24 @@ namespace {
 constexpr int Rounds = 5;
 constexpr int StepsPerRevolution = 5859;
 
-double BareLoopStepsPerSecond(TForm1& form) {
+double BareLoopStepsPerSecond(SimulationWindow& form) {
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < StepsPerRevolution; ++i) {
-        form.PaintBox1->GetCanvas().Draw(0, 0, *FrameBitmap);
+        form.skyPaintBox->GetCanvas().Draw(0, 0, form.Sky().Frame());
         ProcessMessages();
     }
     return StepsPerRevolution / (timer.nsecsElapsed() / 1e9);
 }
 
-double RunStepsPerSecond(TForm1& form) {
+double RunStepsPerSecond(SimulationWindow& form) {
     QElapsedTimer timer;
     timer.start();
-    form.Button7->Click();
+    form.oneRevolutionButton->Click();
     return StepsPerRevolution / (timer.nsecsElapsed() / 1e9);
 }
 
-double ProcessorSecondsWhilePaused(TForm1& form, int milliseconds) {
+double ProcessorSecondsWhilePaused(SimulationWindow& form, int milliseconds) {
     std::clock_t start = 0;
     std::clock_t end = 0;
     int steps = 0;
@@ -47,15 +47,15 @@ double ProcessorSecondsWhilePaused(TForm1& form, int milliseconds) {
         if (++steps != 10)
             return;
         SetPumpHook({}); // a hook keeps the wait from blocking
-        form.Button4->Click();
+        form.pauseButton->Click();
         start = std::clock();
         QTimer::singleShot(milliseconds, [&] {
             end = std::clock();
-            StopRequested = true;
-            form.Button6->Click();
+            form.State().stopRequested = true;
+            form.resumeButton->Click();
         });
     });
-    form.Button7->Click();
+    form.oneRevolutionButton->Click();
     return static_cast<double>(end - start) / CLOCKS_PER_SEC;
 }
 
@@ -68,12 +68,12 @@ int main(int argc, char** argv) {
     Application application(argc, argv);
     application.Initialize();
     TrySetStyle("Aqua Light Slate");
-    TForm1 form;
+    SimulationWindow form;
     form.ShowMaximised();
     while (!form.FirstActivationDone())
         QTest::qWait(10);
-    form.Button8->Click();
-    form.ScrollBar1->setValue(100);
+    form.simulationButton->Click();
+    form.speedBar->setValue(100);
     ProcessMessages();
 
     // Alternating rounds, best of each, so that a busy moment of the machine does not

@@ -16,13 +16,13 @@ void WindowTest::SetUp() {
     static const bool themed = TrySetStyle(QStringLiteral("Aqua Light Slate"));
     ASSERT_TRUE(themed);
     SetErrorReporter([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
-    form_ = std::make_unique<TForm1>();
-    form_->Calendar1->SetDate(14, 3, 2025);
+    form_ = std::make_unique<SimulationWindow>();
+    form_->todayCalendar->SetDate(14, 3, 2025);
     form_->ShowMaximised();
     for (int i = 0; i < 20 && !form_->FirstActivationDone(); ++i)
         QTest::qWait(10);
     ASSERT_TRUE(form_->FirstActivationDone());
-    Click(form_->Button8);
+    Click(form_->simulationButton);
     ProcessMessages();
 }
 
@@ -33,7 +33,7 @@ void WindowTest::TearDown() {
 }
 
 int WindowTest::DayStepsSinceStart() {
-    return static_cast<int>(llroundl(CurrentMJD - orbit::StartMJD));
+    return static_cast<int>(llroundl(State().currentMjd - orbit::StartMJD));
 }
 
 void WindowTest::OnDayStep(std::function<void(int)> action, std::function<void(int)> whilePaused) {
@@ -44,7 +44,7 @@ void WindowTest::OnDayStep(std::function<void(int)> action, std::function<void(i
             lastStep_ = step;
             if (action)
                 action(step);
-        } else if (Paused && whilePaused && !insideWhilePaused_) {
+        } else if (State().paused && whilePaused && !insideWhilePaused_) {
             // Not again from the pumps of what it clicks itself.
             insideWhilePaused_ = true;
             whilePaused(step);
@@ -68,18 +68,18 @@ QImage WindowTest::OnScreen(QWidget* widget, const QRect& area) {
 
 QImage WindowTest::FrameWithStar(const Bitmap& background, int x, int y) {
     Bitmap frame(background);
-    frame.GetCanvas().SetBrushColour(StarColor);
+    frame.GetCanvas().SetBrushColour(State().starColour);
     frame.GetCanvas().Ellipse(x - 5, y - 5, x + 5, y + 5);
     return frame.Image();
 }
 
 std::vector<std::string> WindowTest::DateFields() {
-    return {Form1->Edit2->Text().toStdString(), Form1->Edit3->Text().toStdString(),
-            Form1->Edit4->Text().toStdString()};
+    return {form_->dayField->Text().toStdString(), form_->monthField->Text().toStdString(),
+            form_->yearField->Text().toStdString()};
 }
 
 void WindowTest::SetSpeed(int position) {
-    form_->ScrollBar1->setValue(position);
+    form_->speedBar->setValue(position);
 }
 
 void WindowTest::Click(QWidget* control) {

@@ -7,7 +7,7 @@
 #include "platform/event_pump.h"
 #include "simulation/orbit_model.h"
 #include "simulation/simulation_state.h"
-#include "window/Unit1.h"
+#include "window/simulation_window.h"
 
 #include <QImage>
 #include <functional>
@@ -22,7 +22,7 @@ class WindowTest : public testing::Test {
     void TearDown() override;
 
     // Whole days the simulated date has advanced since the start date.
-    static int DayStepsSinceStart();
+    int DayStepsSinceStart();
 
     // Calls `action(step)` in the first event pump of every new day step (the pump at
     // the end of the step, after the frame has been presented), and `whilePaused()` in
@@ -36,14 +36,16 @@ class WindowTest : public testing::Test {
     static QImage OnScreen(QWidget* widget, const QRect& area);
 
     // What the sky view should show: the picture with the star's disc at (x, y).
-    static QImage FrameWithStar(const Bitmap& background, int x, int y);
+    QImage FrameWithStar(const Bitmap& background, int x, int y);
 
-    static std::vector<std::string> DateFields();
+    std::vector<std::string> DateFields();
 
     void SetSpeed(int position);
     static void Click(QWidget* control);
 
-    std::unique_ptr<TForm1> form_;
+    SimulationState& State() { return form_->State(); }
+
+    std::unique_ptr<SimulationWindow> form_;
 
   private:
     int lastStep_ = -1;

@@ -3,7 +3,7 @@
 // the other controls what they show. The sky view and the chart also describe
 // themselves, and the two "Weiter" buttons say which halt they end.
 
-#include "window/Unit1.h"
+#include "window/simulation_window.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -38,7 +38,7 @@ std::string Described(QWidget* control) {
 }
 
 TEST(AccessibleNames, EveryControlHasOneAndCaptionedControlsTheirCaption) {
-    TForm1 form;
+    SimulationWindow form;
     std::vector<QWidget*> controls;
     CollectControls(&form, controls);
     ASSERT_EQ(controls.size(), 47u); // the designed control tree, window excluded
@@ -56,34 +56,34 @@ TEST(AccessibleNames, EveryControlHasOneAndCaptionedControlsTheirCaption) {
 
 struct SpecialControl {
     const char* control;
-    std::function<QWidget*(TForm1&)> find;
+    std::function<QWidget*(SimulationWindow&)> find;
     const char* name;
     const char* description;
 };
 
 const SpecialControl SpecialControls[] = {
-    {"Edit2", [](TForm1& f) -> QWidget* { return f.Edit2; }, "Tag", ""},
-    {"Edit3", [](TForm1& f) -> QWidget* { return f.Edit3; }, "Monat", ""},
-    {"Edit4", [](TForm1& f) -> QWidget* { return f.Edit4; }, "Jahr", ""},
-    {"ScrollBar1", [](TForm1& f) -> QWidget* { return f.ScrollBar1; }, "Simulationsgeschwindigkeit",
-     ""},
-    {"PaintBox1", [](TForm1& f) -> QWidget* { return f.PaintBox1; }, "Himmelsansicht",
+    {"dayField", [](SimulationWindow& f) -> QWidget* { return f.dayField; }, "Tag", ""},
+    {"monthField", [](SimulationWindow& f) -> QWidget* { return f.monthField; }, "Monat", ""},
+    {"yearField", [](SimulationWindow& f) -> QWidget* { return f.yearField; }, "Jahr", ""},
+    {"speedBar", [](SimulationWindow& f) -> QWidget* { return f.speedBar; },
+     "Simulationsgeschwindigkeit", ""},
+    {"skyPaintBox", [](SimulationWindow& f) -> QWidget* { return f.skyPaintBox; }, "Himmelsansicht",
      "Himmelsansicht: der Stern auf seiner Bahn um das Schwarze Loch"},
-    {"PaintBox2", [](TForm1& f) -> QWidget* { return f.PaintBox2; }, "RV-Kurve",
+    {"chartPaintBox", [](SimulationWindow& f) -> QWidget* { return f.chartPaintBox; }, "RV-Kurve",
      "Radialgeschwindigkeit des Sterns über der Zeit"},
-    {"Button6", [](TForm1& f) -> QWidget* { return f.Button6; }, "Weiter",
+    {"resumeButton", [](SimulationWindow& f) -> QWidget* { return f.resumeButton; }, "Weiter",
      "Setzt die angehaltene Simulation fort"},
-    {"Button9", [](TForm1& f) -> QWidget* { return f.Button9; }, "Weiter",
-     "Setzt die beim heutigen Datum angehaltene Simulation fort"},
-    {"Image4", [](TForm1& f) -> QWidget* { return f.Image4; }, "Titelbild",
+    {"dateStopResumeButton", [](SimulationWindow& f) -> QWidget* { return f.dateStopResumeButton; },
+     "Weiter", "Setzt die beim heutigen Datum angehaltene Simulation fort"},
+    {"titlePicture", [](SimulationWindow& f) -> QWidget* { return f.titlePicture; }, "Titelbild",
      "Titelbild mit einer Erklärung des Modells"},
-    {"Panel3", [](TForm1& f) -> QWidget* { return f.Panel3; }, "Steuerung", ""},
-    {"Panel5", [](TForm1& f) -> QWidget* { return f.Panel5; }, "Datum", ""},
-    {"Panel7", [](TForm1& f) -> QWidget* { return f.Panel7; }, "Titel", ""},
+    {"runPanel", [](SimulationWindow& f) -> QWidget* { return f.runPanel; }, "Steuerung", ""},
+    {"datePanel", [](SimulationWindow& f) -> QWidget* { return f.datePanel; }, "Datum", ""},
+    {"titlePanel", [](SimulationWindow& f) -> QWidget* { return f.titlePanel; }, "Titel", ""},
 };
 
 TEST(AccessibleNames, ControlsWithoutCaptionSayWhatTheyShow) {
-    TForm1 form;
+    SimulationWindow form;
     for (const SpecialControl& special : SpecialControls) {
         QWidget* control = special.find(form);
         EXPECT_EQ(AccessibleText(control, QAccessible::Name), QString::fromUtf8(special.name))

@@ -2,7 +2,7 @@
 // the focus on "Simulation", and the window maximised over the screen.
 
 #include "platform/event_pump.h"
-#include "window/Unit1.h"
+#include "window/simulation_window.h"
 #include "window/window_icon.h"
 #include "window_test_support.h"
 
@@ -36,26 +36,25 @@ double Contrast(const QColor& a, const QColor& b) {
 }
 
 TEST_F(WindowStartTest, CaptionDesignedAreaAndFonts) {
-    TForm1 form;
-    EXPECT_EQ(Form1, &form);
+    SimulationWindow form;
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Form1"));
     EXPECT_EQ(form.geometry(), QRect(115, 190, 983, 938));
     const QFontInfo font(form.font());
     EXPECT_EQ(font.family(), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(font.pixelSize(), 13);
     EXPECT_TRUE(font.bold());
-    const QFontInfo credit(form.Label8->font());
+    const QFontInfo credit(form.creditLabel->font());
     EXPECT_EQ(credit.pixelSize(), 13);
     EXPECT_FALSE(credit.bold());
-    EXPECT_EQ(form.Label8->TextColour(), QColor(Qt::white));
-    for (Edit* field : {form.Edit2, form.Edit3, form.Edit4}) {
+    EXPECT_EQ(form.creditLabel->TextColour(), QColor(Qt::white));
+    for (Edit* field : {form.dayField, form.monthField, form.yearField}) {
         EXPECT_TRUE(field->ReadOnly());
         EXPECT_TRUE(QFontInfo(field->font()).bold());
     }
 }
 
 TEST_F(WindowStartTest, EveryTextIsReadableOnItsGround) {
-    TForm1 form;
+    SimulationWindow form;
     for (Label* label : form.findChildren<Label*>()) {
         const auto* panel = dynamic_cast<Panel*>(label->parentWidget());
         ASSERT_NE(panel, nullptr);
@@ -65,7 +64,7 @@ TEST_F(WindowStartTest, EveryTextIsReadableOnItsGround) {
     std::vector<QAbstractButton*> choices;
     for (auto* radio : form.findChildren<RadioButton*>())
         choices.push_back(radio);
-    choices.push_back(form.CheckBox1);
+    choices.push_back(form.stopAtTodayBox);
     for (QAbstractButton* choice : choices) {
         const auto* panel = dynamic_cast<Panel*>(choice->parentWidget());
         ASSERT_NE(panel, nullptr);
@@ -77,11 +76,13 @@ TEST_F(WindowStartTest, EveryTextIsReadableOnItsGround) {
 // Liberation Sans stands in for the design font: every label fits its text and stays
 // within the box drawn for it.
 TEST_F(WindowStartTest, LabelsFitTheirTextWithinTheDesignedBoxes) {
-    TForm1 form;
+    SimulationWindow form;
     const std::vector<std::pair<Label*, QSize>> designed = {
-        {form.Label3, {192, 16}}, {form.Label4, {29, 16}},  {form.Label5, {43, 16}},
-        {form.Label6, {31, 16}},  {form.Label7, {49, 16}},  {form.Label9, {158, 16}},
-        {form.Label2, {74, 16}},  {form.Label1, {181, 16}}, {form.Label8, {148, 16}}};
+        {form.speedLabel, {192, 16}},    {form.dayLabel, {29, 16}},
+        {form.monthLabel, {43, 16}},     {form.yearLabel, {31, 16}},
+        {form.dateLabel, {49, 16}},      {form.chartLabel, {158, 16}},
+        {form.orbitViewLabel, {74, 16}}, {form.precessionLabel, {181, 16}},
+        {form.creditLabel, {148, 16}}};
     for (const auto& [label, size] : designed) {
         SCOPED_TRACE(label->Text().toStdString());
         EXPECT_EQ(label->width(), label->fontMetrics().horizontalAdvance(label->Text()));
@@ -100,22 +101,22 @@ TEST_F(WindowStartTest, IconIsThirtyTwoSquareInSixteenColoursWhiteOnBlack) {
             used.insert(icon.pixel(x, y));
     EXPECT_EQ(icon.pixel(0, 0), qRgb(0, 0, 0));
     EXPECT_TRUE(used.count(qRgb(255, 255, 255)));
-    TForm1 form;
+    SimulationWindow form;
     EXPECT_FALSE(form.windowIcon().isNull());
 }
 
 TEST_F(WindowStartTest, ShownMaximisedWithTheFocusOnSimulation) {
-    TForm1 form;
+    SimulationWindow form;
     form.ShowMaximised();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     ProcessMessages();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_TRUE(form.FirstActivationDone());
-    EXPECT_EQ(QApplication::focusWidget(), form.Button8);
+    EXPECT_EQ(QApplication::focusWidget(), form.simulationButton);
     EXPECT_TRUE(form.isMaximized());
     EXPECT_EQ(form.frameGeometry(), form.screen()->availableGeometry());
-    EXPECT_EQ(form.Shape1->geometry(), form.rect());
+    EXPECT_EQ(form.backdrop->geometry(), form.rect());
 }
 
 } // namespace

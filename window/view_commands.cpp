@@ -1,0 +1,42 @@
+// The commands that change what the window shows: the title page and the simulation,
+// the chart, the orbit view and the inverted colours.
+
+#include "display/colour_inversion.h"
+#include "platform/event_pump.h"
+#include "window/simulation_window.h"
+
+void SimulationWindow::ShowSimulation() {
+    titlePanel->SetVisible(false);
+}
+
+void SimulationWindow::ShowInfo() {
+    titlePanel->SetVisible(true);
+}
+
+void SimulationWindow::ShowChart() {
+    chartPanel->SetVisible(true);
+}
+
+void SimulationWindow::HideChart() {
+    chartPanel->SetVisible(false);
+}
+
+void SimulationWindow::ShowOrbitView(OrbitView view) {
+    sky_->ShowView(view);
+}
+
+// "Farbe invertieren": the three sky pictures become their negatives, the star and
+// trace colours switch to match, and the current view is redrawn.
+void SimulationWindow::InvertColours() {
+    CountInversion(state_);
+    sky_->InvertPictures();
+    // Each view asked at its turn, with a pump first so the plain sky's repaint lands
+    // beneath the presented frame; a view chosen during one of the pumps is redrawn
+    // as well.
+    for (OrbitView view : {OrbitView::WithCoordinates, OrbitView::Shown, OrbitView::Hidden}) {
+        if (OrbitViewChosen(view)) {
+            ProcessMessages();
+            ShowOrbitView(view);
+        }
+    }
+}
