@@ -25,7 +25,7 @@ TEST_F(Robustness, DateOverflowIsReportedAndLeavesTheWindowUsable) {
     EXPECT_EQ(State().currentMjd, 2145024903.45L) << "the second day step overflowed";
     EXPECT_EQ(DateFields(), (std::vector<std::string>{"3", "8", "5874737"}))
         << "the fields keep the last date shown";
-    EXPECT_EQ(form_->ActiveRunCommands(), 0);
+    EXPECT_EQ(form_->Run().ActiveRuns(), 0);
     Click(form_->newButton);
     EXPECT_EQ(DateFields(), (std::vector<std::string>{"4", "5", "2002"}));
     Click(form_->oneRevolutionButton);
@@ -36,15 +36,15 @@ TEST_F(Robustness, DateOverflowIsReportedAndLeavesTheWindowUsable) {
 TEST_F(Robustness, RunCommandsNestAtMost32Deep) {
     int deepest = 0;
     OnDayStep([&](int) {
-        deepest = std::max(deepest, form_->ActiveRunCommands());
-        if (deepest < 40 && form_->ActiveRunCommands() == deepest)
+        deepest = std::max(deepest, form_->Run().ActiveRuns());
+        if (deepest < 40 && form_->Run().ActiveRuns() == deepest)
             Click(deepest % 2 ? form_->manyRevolutionsButton : form_->oneRevolutionButton);
         if (DayStepsSinceStart() > 200)
             Click(form_->newButton);
     });
     Click(form_->oneRevolutionButton);
     EXPECT_EQ(deepest, 32);
-    EXPECT_EQ(form_->ActiveRunCommands(), 0);
+    EXPECT_EQ(form_->Run().ActiveRuns(), 0);
 }
 
 // Thousands of random clicks on every control the user can reach, also during nested
@@ -104,7 +104,7 @@ TEST_F(Robustness, RandomClicksKeepTheInvariants) {
         clickSomething();
     SetPumpHook({});
     EXPECT_EQ(violations, 0);
-    EXPECT_EQ(form_->ActiveRunCommands(), 0);
+    EXPECT_EQ(form_->Run().ActiveRuns(), 0);
     Click(form_->endButton);
     EXPECT_FALSE(form_->isVisible());
 }

@@ -39,7 +39,7 @@ TEST_F(RunCommands, NestedEinUmlaufRunsWholeThenTheOuterRevolutionResumes) {
     Click(form_->oneRevolutionButton);
     EXPECT_TRUE(StepsInOrder());
     EXPECT_EQ(LastStep(), 100 + 5859 + (5859 - 100));
-    EXPECT_EQ(form_->ActiveRunCommands(), 0);
+    EXPECT_EQ(form_->Run().ActiveRuns(), 0);
 }
 
 TEST_F(RunCommands, NestedEinUmlaufInAPausedRunReleasesItButKeepsWeiterShown) {
@@ -83,7 +83,7 @@ TEST_F(RunCommands, NeuWhileRunningEndsEveryRunWithoutAnotherStep) {
     EXPECT_EQ(DateFields(), (std::vector<std::string>{"4", "5", "2002"}));
     EXPECT_EQ((SkyPixel{State().starX, State().starY}), (SkyPixel{194, 632}));
     EXPECT_EQ(State().invertCount, 1);
-    EXPECT_EQ(form_->ActiveRunCommands(), 0);
+    EXPECT_EQ(form_->Run().ActiveRuns(), 0);
 }
 
 TEST_F(RunCommands, NeuWhilePausedShowsTheResetAndTheRunEndsOnWeiter) {

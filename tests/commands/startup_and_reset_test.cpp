@@ -52,7 +52,7 @@ class StartupAndReset : public WindowTest {
 
     void RunSomeDays(int days) {
         SetSpeed(100);
-        OnDayStep([days](int step) {
+        OnDayStep([this, days](int step) {
             if (step == days)
                 State().stopRequested = true;
         });

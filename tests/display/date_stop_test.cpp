@@ -57,7 +57,7 @@ TEST_F(DateStop, HaltsInDayStep8350AndTheDatePanelsWeiterLetsTheRunGoOn) {
 class DatePanelStates : public WindowTest {
   protected:
     // Sets the simulated date to `daysBeforeToday` days before today's date.
-    static void SetDaysBeforeToday(int daysBeforeToday) {
+    void SetDaysBeforeToday(int daysBeforeToday) {
         State().currentMjd = 60748.45L - daysBeforeToday;
     }
 };
