@@ -3,6 +3,7 @@
 #include "platform/guarded_arithmetic.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <exception>
 
@@ -49,10 +50,13 @@ void RunGuarded(const std::function<void()>& handler) {
     const ActiveHandler active;
     try {
         handler();
+    } catch (const IntegerOverflowError&) {
+        ReportError(QCoreApplication::translate("ErrorReport", "Integer overflow"));
+    } catch (const RangeError&) {
+        ReportError(QCoreApplication::translate("ErrorReport", "Range check error"));
     } catch (const std::exception& error) {
-        // IntegerOverflowError and RangeError carry the platform's own texts.
         ReportError(QString::fromUtf8(error.what()));
     } catch (...) {
-        ReportError(QStringLiteral("Unknown error"));
+        ReportError(QCoreApplication::translate("ErrorReport", "Unknown error"));
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/handler_guard.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPalette>
 #include <QStyleFactory>
 
@@ -49,7 +50,7 @@ QString ButtonStyleSheet() {
 
 bool TrySetStyle(const QString& name) {
     if (name != ThemeName) {
-        ReportError(QStringLiteral("Style '%1' not found").arg(name));
+        ReportError(QCoreApplication::translate("ErrorReport", "Style '%1' not found").arg(name));
         return false;
     }
     themeActive = true;

@@ -15,29 +15,29 @@ void SetAccessibleTexts(QWidget* control, const QString& name, const QString& de
 // Names for screen readers where a control has no caption of its own (panels, pictures,
 // the views), and descriptions for the views and for the two "Weiter" buttons.
 void SimulationWindow::DescribeForAssistiveTechnology() {
-    SetAccessibleTexts(backdrop, QStringLiteral("Hintergrund"));
-    SetAccessibleTexts(orbitSkyPicture, QStringLiteral("Himmel mit Bahnkurve"));
+    SetAccessibleTexts(backdrop, tr("Hintergrund"));
+    SetAccessibleTexts(orbitSkyPicture, tr("Himmel mit Bahnkurve"));
     SetAccessibleTexts(coordinateSkyPicture,
-                       QStringLiteral("Himmel mit Bahnkurve und Koordinatensystem"));
-    SetAccessibleTexts(skyPanel, QStringLiteral("Himmel"));
-    SetAccessibleTexts(plainSkyPicture, QStringLiteral("Himmel ohne Bahnkurve"));
+                       tr("Himmel mit Bahnkurve und Koordinatensystem"));
+    SetAccessibleTexts(skyPanel, tr("Himmel"));
+    SetAccessibleTexts(plainSkyPicture, tr("Himmel ohne Bahnkurve"));
     SetAccessibleTexts(
-        skyPaintBox, QStringLiteral("Himmelsansicht"),
-        QStringLiteral("Himmelsansicht: der Stern auf seiner Bahn um das Schwarze Loch"));
-    SetAccessibleTexts(runPanel, QStringLiteral("Steuerung"));
-    SetAccessibleTexts(resumeButton, QStringLiteral("Weiter"),
-                       QStringLiteral("Setzt die angehaltene Simulation fort"));
-    SetAccessibleTexts(datePanel, QStringLiteral("Datum"));
-    SetAccessibleTexts(dateStopResumeButton, QStringLiteral("Weiter"),
-                       QStringLiteral("Setzt die beim heutigen Datum angehaltene Simulation fort"));
-    SetAccessibleTexts(todayCalendar, QStringLiteral("Heutiges Datum"));
-    SetAccessibleTexts(chartPanel, QStringLiteral("Radialgeschwindigkeit"));
-    SetAccessibleTexts(chartPicture, QStringLiteral("Leeres Diagramm der Radialgeschwindigkeit"));
-    SetAccessibleTexts(chartPaintBox, QStringLiteral("RV-Kurve"),
-                       QStringLiteral("Radialgeschwindigkeit des Sterns über der Zeit"));
-    SetAccessibleTexts(orbitViewPanel, QStringLiteral("Bahnkurve"));
-    SetAccessibleTexts(precessionPanel, QStringLiteral("Schwarzschild-Präzession"));
-    SetAccessibleTexts(titlePanel, QStringLiteral("Titel"));
-    SetAccessibleTexts(titlePicture, QStringLiteral("Titelbild"),
-                       QStringLiteral("Titelbild mit einer Erklärung des Modells"));
+        skyPaintBox, tr("Himmelsansicht"),
+        tr("Himmelsansicht: der Stern auf seiner Bahn um das Schwarze Loch"));
+    SetAccessibleTexts(runPanel, tr("Steuerung"));
+    SetAccessibleTexts(resumeButton, tr("Weiter"),
+                       tr("Setzt die angehaltene Simulation fort"));
+    SetAccessibleTexts(datePanel, tr("Datum"));
+    SetAccessibleTexts(dateStopResumeButton, tr("Weiter"),
+                       tr("Setzt die beim heutigen Datum angehaltene Simulation fort"));
+    SetAccessibleTexts(todayCalendar, tr("Heutiges Datum"));
+    SetAccessibleTexts(chartPanel, tr("Radialgeschwindigkeit"));
+    SetAccessibleTexts(chartPicture, tr("Leeres Diagramm der Radialgeschwindigkeit"));
+    SetAccessibleTexts(chartPaintBox, tr("RV-Kurve"),
+                       tr("Radialgeschwindigkeit des Sterns über der Zeit"));
+    SetAccessibleTexts(orbitViewPanel, tr("Bahnkurve"));
+    SetAccessibleTexts(precessionPanel, tr("Schwarzschild-Präzession"));
+    SetAccessibleTexts(titlePanel, tr("Titel"));
+    SetAccessibleTexts(titlePicture, tr("Titelbild"),
+                       tr("Titelbild mit einer Erklärung des Modells"));
 }

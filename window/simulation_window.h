@@ -24,9 +24,12 @@
 #include "window/date_panel.h"
 #include "window/revolution_run.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 class SimulationWindow : public MainWindow, private UserChoices {
+    Q_DECLARE_TR_FUNCTIONS(SimulationWindow)
+
   public:
     // Builds the controls as designed, loads the five pictures and sets up the
     // simulation from its start state.

@@ -65,42 +65,42 @@ void SimulationWindow::CreateSkyPanel() {
 
 void SimulationWindow::CreateRunPanel() {
     runPanel = NewPanel(this, ControlPanelColour, QRect(512, 8, 265, 241));
-    speedLabel = NewLabel(runPanel, QStringLiteral("Simulationsgeschwindigkeit"), 16, 192);
-    resumeButton = Placed(new Button(runPanel, QStringLiteral("Weiter")), 138, 80, 75, 25);
+    speedLabel = NewLabel(runPanel, tr("Simulationsgeschwindigkeit"), 16, 192);
+    resumeButton = Placed(new Button(runPanel, tr("Weiter")), 138, 80, 75, 25);
     resumeButton->SetVisible(false);
-    endButton = Placed(new Button(runPanel, QStringLiteral("Ende")), 138, 112, 75, 25);
-    infoButton = Placed(new Button(runPanel, QStringLiteral("Info")), 52, 112, 75, 25);
-    pauseButton = Placed(new Button(runPanel, QStringLiteral("Pause")), 138, 80, 75, 25);
-    newButton = Placed(new Button(runPanel, QStringLiteral("Neu")), 52, 80, 75, 25);
+    endButton = Placed(new Button(runPanel, tr("Ende")), 138, 112, 75, 25);
+    infoButton = Placed(new Button(runPanel, tr("Info")), 52, 112, 75, 25);
+    pauseButton = Placed(new Button(runPanel, tr("Pause")), 138, 80, 75, 25);
+    newButton = Placed(new Button(runPanel, tr("Neu")), 52, 80, 75, 25);
     manyRevolutionsButton =
-        Placed(new Button(runPanel, QStringLiteral("viele Umläufe")), 136, 16, 113, 25);
+        Placed(new Button(runPanel, tr("viele Umläufe")), 136, 16, 113, 25);
     oneRevolutionButton =
-        Placed(new Button(runPanel, QStringLiteral("ein Umlauf")), 16, 16, 113, 25);
+        Placed(new Button(runPanel, tr("ein Umlauf")), 16, 16, 113, 25);
     speedBar = Placed(new ScrollBar(runPanel), 16, 213, 233, 12);
     speedBar->SetPosition(95);
-    speedBar->setAccessibleName(QStringLiteral("Simulationsgeschwindigkeit"));
+    speedBar->setAccessibleName(tr("Simulationsgeschwindigkeit"));
     invertButton =
-        Placed(new Button(runPanel, QStringLiteral("Farbe invertieren")), 52, 48, 161, 25);
+        Placed(new Button(runPanel, tr("Farbe invertieren")), 52, 48, 161, 25);
     chartShownButton =
-        Placed(new RadioButton(runPanel, QStringLiteral("RV-Kurve")), 16, 160, 113, 17);
+        Placed(new RadioButton(runPanel, tr("RV-Kurve")), 16, 160, 113, 17);
     chartHiddenButton =
-        Placed(new RadioButton(runPanel, QStringLiteral("keine RV-Kurve")), 112, 160, 137, 17);
+        Placed(new RadioButton(runPanel, tr("keine RV-Kurve")), 112, 160, 137, 17);
     chartHiddenButton->SetChecked(true);
 }
 
 void SimulationWindow::CreateDatePanel() {
     datePanel = NewPanel(this, ControlPanelColour, QRect(784, 10, 228, 239));
-    dayLabel = NewLabel(datePanel, QStringLiteral("Tag"), 24, 40);
-    monthLabel = NewLabel(datePanel, QStringLiteral("Monat"), 80, 40);
-    yearLabel = NewLabel(datePanel, QStringLiteral("Jahr"), 136, 40);
-    dateLabel = NewLabel(datePanel, QStringLiteral("Datum:"), 24, 8);
-    dayField = NewDateField(datePanel, QStringLiteral("Tag"), 24, 41);
-    monthField = NewDateField(datePanel, QStringLiteral("Monat"), 80, 41);
-    yearField = NewDateField(datePanel, QStringLiteral("Jahr"), 136, 57);
-    stopAtTodayBox = Placed(new CheckBox(datePanel, QStringLiteral("bei heutigem Datum anhalten")),
+    dayLabel = NewLabel(datePanel, tr("Tag"), 24, 40);
+    monthLabel = NewLabel(datePanel, tr("Monat"), 80, 40);
+    yearLabel = NewLabel(datePanel, tr("Jahr"), 136, 40);
+    dateLabel = NewLabel(datePanel, tr("Datum:"), 24, 8);
+    dayField = NewDateField(datePanel, tr("Tag"), 24, 41);
+    monthField = NewDateField(datePanel, tr("Monat"), 80, 41);
+    yearField = NewDateField(datePanel, tr("Jahr"), 136, 57);
+    stopAtTodayBox = Placed(new CheckBox(datePanel, tr("bei heutigem Datum anhalten")),
                             24, 118, 161, 35);
     dateStopResumeButton =
-        Placed(new Button(datePanel, QStringLiteral("Weiter")), 24, 153, 161, 22);
+        Placed(new Button(datePanel, tr("Weiter")), 24, 153, 161, 22);
     dateStopResumeButton->SetEnabled(false);
 }
 
@@ -113,30 +113,30 @@ void SimulationWindow::CreateChartPanel() {
     chartPanel = NewPanel(this, ControlPanelColour, QRect(512, 368, 500, 340));
     chartPicture = Placed(new ImageControl(chartPanel), 0, 33, 500, 306);
     chartPaintBox = Placed(new PaintBox(chartPanel), 0, 33, 500, 306);
-    chartLabel = NewLabel(chartPanel, QStringLiteral("Radialgeschwindigkeit"), 176, 8);
+    chartLabel = NewLabel(chartPanel, tr("Radialgeschwindigkeit"), 176, 8);
     chartPanel->SetVisible(false);
 }
 
 void SimulationWindow::CreateOrbitViewPanel() {
     orbitViewPanel = NewPanel(this, ControlPanelColour, QRect(512, 256, 265, 105));
-    orbitViewLabel = NewLabel(orbitViewPanel, QStringLiteral("Bahnkurve"), 92, 8);
+    orbitViewLabel = NewLabel(orbitViewPanel, tr("Bahnkurve"), 92, 8);
     orbitHiddenButton =
-        Placed(new RadioButton(orbitViewPanel, QStringLiteral("unsichtbar")), 16, 32, 153, 17);
+        Placed(new RadioButton(orbitViewPanel, tr("unsichtbar")), 16, 32, 153, 17);
     orbitHiddenButton->SetChecked(true);
     orbitShownButton =
-        Placed(new RadioButton(orbitViewPanel, QStringLiteral("sichtbar")), 16, 56, 145, 17);
+        Placed(new RadioButton(orbitViewPanel, tr("sichtbar")), 16, 56, 145, 17);
     orbitWithCoordinatesButton =
-        Placed(new RadioButton(orbitViewPanel, QStringLiteral("sichtbar mit Koordinatensystem")),
+        Placed(new RadioButton(orbitViewPanel, tr("sichtbar mit Koordinatensystem")),
                16, 80, 241, 17);
 }
 
 void SimulationWindow::CreatePrecessionPanel() {
     precessionPanel = NewPanel(this, ControlPanelColour, QRect(784, 256, 228, 105));
-    precessionLabel = NewLabel(precessionPanel, QStringLiteral("Schwarzschild-Präzession"), 16, 8);
+    precessionLabel = NewLabel(precessionPanel, tr("Schwarzschild-Präzession"), 16, 8);
     precessionOnButton =
-        Placed(new RadioButton(precessionPanel, QStringLiteral("ein")), 16, 40, 49, 17);
+        Placed(new RadioButton(precessionPanel, tr("ein")), 16, 40, 49, 17);
     precessionOffButton =
-        Placed(new RadioButton(precessionPanel, QStringLiteral("aus")), 16, 64, 49, 17);
+        Placed(new RadioButton(precessionPanel, tr("aus")), 16, 64, 49, 17);
     precessionOffButton->SetChecked(true);
 }
 
@@ -146,12 +146,12 @@ void SimulationWindow::CreateTitlePanel() {
     titlePanel = NewPanel(this, TitlePanelColour, QRect(8, 8, 1009, 705));
     titlePanel->SetThemed(false);
     titlePicture = Placed(new ImageControl(titlePanel), 10, 24, 988, 590);
-    creditLabel = new Label(titlePanel, QStringLiteral("Orvani-Projekt 2020"));
+    creditLabel = new Label(titlePanel, tr("Orvani-Projekt 2020"));
     creditLabel->setFont(DesignFont(false));
     creditLabel->SetFontColour(clWhite);
     creditLabel->move(840, 680);
     simulationButton =
-        Placed(new Button(titlePanel, QStringLiteral("Simulation")), 432, 644, 137, 33);
+        Placed(new Button(titlePanel, tr("Simulation")), 432, 644, 137, 33);
 }
 
 void SimulationWindow::LoadPictures() {

@@ -1,0 +1,198 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>Integer overflow</source>
+        <translation>Integer overflow</translation>
+    </message>
+    <message>
+        <source>Range check error</source>
+        <translation>Range check error</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>Style &apos;%1&apos; not found</source>
+        <translation>Style &apos;%1&apos; not found</translation>
+    </message>
+</context>
+<context>
+    <name>SimulationWindow</name>
+    <message>
+        <source>Hintergrund</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Himmel mit Bahnkurve</source>
+        <translation>Sky with orbit</translation>
+    </message>
+    <message>
+        <source>Himmel mit Bahnkurve und Koordinatensystem</source>
+        <translation>Sky with orbit and coordinate system</translation>
+    </message>
+    <message>
+        <source>Himmel</source>
+        <translation>Sky</translation>
+    </message>
+    <message>
+        <source>Himmel ohne Bahnkurve</source>
+        <translation>Sky without orbit</translation>
+    </message>
+    <message>
+        <source>Himmelsansicht</source>
+        <translation>Sky view</translation>
+    </message>
+    <message>
+        <source>Himmelsansicht: der Stern auf seiner Bahn um das Schwarze Loch</source>
+        <translation>Sky view: the star on its orbit around the black hole</translation>
+    </message>
+    <message>
+        <source>Steuerung</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Setzt die angehaltene Simulation fort</source>
+        <translation>Continues the paused simulation</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Setzt die beim heutigen Datum angehaltene Simulation fort</source>
+        <translation>Continues the simulation halted at today&apos;s date</translation>
+    </message>
+    <message>
+        <source>Heutiges Datum</source>
+        <translation>Today&apos;s date</translation>
+    </message>
+    <message>
+        <source>Radialgeschwindigkeit</source>
+        <translation>Radial velocity</translation>
+    </message>
+    <message>
+        <source>Leeres Diagramm der Radialgeschwindigkeit</source>
+        <translation>Empty radial-velocity chart</translation>
+    </message>
+    <message>
+        <source>RV-Kurve</source>
+        <translation>RV curve</translation>
+    </message>
+    <message>
+        <source>Radialgeschwindigkeit des Sterns über der Zeit</source>
+        <translation>The star&apos;s radial velocity over time</translation>
+    </message>
+    <message>
+        <source>Bahnkurve</source>
+        <translation>Orbit</translation>
+    </message>
+    <message>
+        <source>Schwarzschild-Präzession</source>
+        <translation>Schwarzschild precession</translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Titelbild</source>
+        <translation>Title page</translation>
+    </message>
+    <message>
+        <source>Titelbild mit einer Erklärung des Modells</source>
+        <translation>Title page with an explanation of the model</translation>
+    </message>
+    <message>
+        <source>Simulationsgeschwindigkeit</source>
+        <translation>Simulation speed</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>viele Umläufe</source>
+        <translation>Many orbits</translation>
+    </message>
+    <message>
+        <source>ein Umlauf</source>
+        <translation>One orbit</translation>
+    </message>
+    <message>
+        <source>Farbe invertieren</source>
+        <translation>Invert colours</translation>
+    </message>
+    <message>
+        <source>keine RV-Kurve</source>
+        <translation>No RV curve</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Monat</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Jahr</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>bei heutigem Datum anhalten</source>
+        <translation>Stop at today&apos;s date</translation>
+    </message>
+    <message>
+        <source>unsichtbar</source>
+        <translation>Hidden</translation>
+    </message>
+    <message>
+        <source>sichtbar</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>sichtbar mit Koordinatensystem</source>
+        <translation>Visible with coordinates</translation>
+    </message>
+    <message>
+        <source>ein</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Orvani-Projekt 2020</source>
+        <translation>Orvani Project 2020</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+</context>
+</TS>
