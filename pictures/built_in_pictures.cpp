@@ -12,7 +12,7 @@ static void InitBuiltInPictureResources() {
 
 namespace {
 
-const char* ResourcePath(BuiltInPicture which) {
+const char* GermanResourcePath(BuiltInPicture which) {
     switch (which) {
     case BuiltInPicture::PlainSky:
         return ":/pictures/plain_sky.bmp";
@@ -28,11 +28,37 @@ const char* ResourcePath(BuiltInPicture which) {
     qFatal("unknown built-in picture %d", static_cast<int>(which));
 }
 
+// The skies without lettering have a single version, stored under the German name.
+const char* EnglishResourcePath(BuiltInPicture which) {
+    switch (which) {
+    case BuiltInPicture::PlainSky:
+    case BuiltInPicture::OrbitSky:
+        return GermanResourcePath(which);
+    case BuiltInPicture::CoordinateSky:
+        return ":/pictures/coordinate_sky_en.bmp";
+    case BuiltInPicture::VelocityChart:
+        return ":/pictures/velocity_chart_en.bmp";
+    case BuiltInPicture::Title:
+        return ":/pictures/title_en.jpg";
+    }
+    qFatal("unknown built-in picture %d", static_cast<int>(which));
+}
+
+const char* ResourcePath(BuiltInPicture which, PictureLanguage language) {
+    switch (language) {
+    case PictureLanguage::German:
+        return GermanResourcePath(which);
+    case PictureLanguage::English:
+        return EnglishResourcePath(which);
+    }
+    qFatal("unknown picture language %d", static_cast<int>(language));
+}
+
 } // namespace
 
-QImage LoadBuiltInPicture(BuiltInPicture which) {
+QImage LoadBuiltInPicture(BuiltInPicture which, PictureLanguage language) {
     InitBuiltInPictureResources();
-    const char* path = ResourcePath(which);
+    const char* path = ResourcePath(which, language);
     const QImage stored(QString::fromLatin1(path));
     if (stored.isNull())
         qFatal("built-in picture %s cannot be decoded", path);

@@ -1,6 +1,10 @@
 #pragma once
 
-// The five pictures built into the program, embedded as Qt resources.
+// The pictures built into the program, embedded as Qt resources. The coordinate sky,
+// the velocity chart and the title picture carry lettering and come in every picture
+// language; the plain and the orbit sky carry no words and serve every language.
+
+#include "pictures/picture_language.h"
 
 #include <QImage>
 
@@ -13,4 +17,4 @@ enum class BuiltInPicture {
 };
 
 // The picture as stored, converted to QImage::Format_RGB32.
-QImage LoadBuiltInPicture(BuiltInPicture which);
+QImage LoadBuiltInPicture(BuiltInPicture which, PictureLanguage language = PictureLanguage::German);

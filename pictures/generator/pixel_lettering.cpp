@@ -69,3 +69,7 @@ int LeftForRightEdge(const QImage& ink, int rightColumn) {
 int LeftForCentre(const QImage& ink, int centreColumn) {
     return centreColumn - ink.width() / 2;
 }
+
+int TopForBottomEdge(const QImage& ink, int bottomRow) {
+    return bottomRow - ink.height() + 1;
+}

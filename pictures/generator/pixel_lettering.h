@@ -26,3 +26,6 @@ void StampInk(QImage& picture, const QImage& ink, QPoint topLeft, const QRect& a
 // (half a pixel to the left for an even width).
 int LeftForRightEdge(const QImage& ink, int rightColumn);
 int LeftForCentre(const QImage& ink, int centreColumn);
+
+// Top row that makes the ink end at bottomRow.
+int TopForBottomEdge(const QImage& ink, int bottomRow);

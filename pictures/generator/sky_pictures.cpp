@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace {
 
@@ -87,37 +88,58 @@ void DrawRowTicks(QImage& picture) {
     }
 }
 
-struct ScaleLabel {
-    int tick;
-    const char* text;
+// The words and the number style of the coordinate system's lettering.
+struct CoordinateLettering {
+    QString axisTitle;
+    QChar decimalSeparator;
 };
 
-constexpr ScaleLabel RowLabels[] = {{0, "0"}, {5, "0,05"}, {10, "0,10"}, {15, "0,15"}};
-constexpr ScaleLabel ColumnLabels[] = {{-5, "-0,05"}, {0, "0"}, {5, "0,05"}};
+CoordinateLettering LetteringFor(PictureLanguage language) {
+    switch (language) {
+    case PictureLanguage::German:
+        return {QStringLiteral("Bogensekunden"), u','};
+    case PictureLanguage::English:
+        return {QStringLiteral("arcseconds"), u'.'};
+    }
+    throw std::invalid_argument("unknown picture language");
+}
+
+// A tick's position in arcseconds with two decimals, "0" for the zero tick.
+QString ScaleText(int tick, QChar decimalSeparator) {
+    if (tick == 0)
+        return QStringLiteral("0");
+    const QString hundredths = QString::number(std::abs(tick)).rightJustified(2, u'0');
+    return (tick < 0 ? QStringLiteral("-0") : QStringLiteral("0")) + decimalSeparator + hundredths;
+}
+
+constexpr int LabelledRowTicks[] = {0, 5, 10, 15};
+constexpr int LabelledColumnTicks[] = {-5, 0, 5};
 
 // The digits are 12 pixels tall and set the top of each label's ink; a label centred
 // on its row therefore starts six rows above it.
-void DrawScaleLabels(QImage& picture) {
+void DrawScaleLabels(QImage& picture, QChar decimalSeparator) {
     const QFont font = PixelFont(SansFamily, ScalePixelSize);
     const QRect leftOfTicks(0, 0, HorizontalAxisLeft, SkyHeight);
-    for (const ScaleLabel& label : RowLabels) {
-        const QImage ink = RenderInk(QString::fromLatin1(label.text), font);
-        StampInk(picture, ink, {LeftForRightEdge(ink, RowLabelRight), TickRow(label.tick) - 6},
+    for (int tick : LabelledRowTicks) {
+        const QImage ink = RenderInk(ScaleText(tick, decimalSeparator), font);
+        StampInk(picture, ink, {LeftForRightEdge(ink, RowLabelRight), TickRow(tick) - 6},
                  leftOfTicks);
     }
     const QRect belowTicks(QPoint(0, ColumnLabelTop), QPoint(SkyWidth - 1, ColumnLabelBottom));
-    for (const ScaleLabel& label : ColumnLabels) {
-        const QImage ink = RenderInk(QString::fromLatin1(label.text), font);
-        StampInk(picture, ink, {LeftForCentre(ink, TickColumn(label.tick)), ColumnLabelTop},
-                 belowTicks);
+    for (int tick : LabelledColumnTicks) {
+        const QImage ink = RenderInk(ScaleText(tick, decimalSeparator), font);
+        StampInk(picture, ink, {LeftForCentre(ink, TickColumn(tick)), ColumnLabelTop}, belowTicks);
     }
 }
 
-void DrawAxisTitle(QImage& picture) {
+// The title's ink hangs from the top right corner of its box, so that it ends over
+// the right end of the axis whatever the word's length.
+void DrawAxisTitle(QImage& picture, const QString& title) {
     QFont font = PixelFont(SansFamily, ScalePixelSize);
-    // Half a pixel more between the letters stretches the word to the designed width.
+    // Half a pixel more between the letters stretches "Bogensekunden" to the designed width.
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
-    StampInk(picture, RenderInk(QStringLiteral("Bogensekunden"), font), AxisTitleBox.topLeft(),
+    const QImage ink = RenderInk(title, font);
+    StampInk(picture, ink, {LeftForRightEdge(ink, AxisTitleBox.right()), AxisTitleBox.top()},
              AxisTitleBox);
 }
 
@@ -136,12 +158,13 @@ QImage DrawOrbitSky() {
     return picture;
 }
 
-QImage DrawCoordinateSky() {
+QImage DrawCoordinateSky(PictureLanguage language) {
+    const CoordinateLettering lettering = LetteringFor(language);
     QImage picture = DrawOrbitSky();
     DrawAxes(picture);
     DrawColumnTicks(picture);
     DrawRowTicks(picture);
-    DrawScaleLabels(picture);
-    DrawAxisTitle(picture);
+    DrawScaleLabels(picture, lettering.decimalSeparator);
+    DrawAxisTitle(picture, lettering.axisTitle);
     return picture;
 }

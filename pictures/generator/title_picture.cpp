@@ -1,5 +1,7 @@
 #include "pictures/generator/title_picture.h"
 
+#include "pictures/generator/title_page_text.h"
+
 #include <QPainter>
 #include <QTextDocument>
 
@@ -27,9 +29,14 @@ const char* const PageStyle = R"(
     .radical { font-size: 21px; }
 )";
 
-const char* const HeadlineHtml =
-    "<p align='center' class='headline'>Die scheinbare Bahn eines Sterns um das Schwarze Loch "
-    "im Zentrum der Milchstraße</p>";
+QString HeadlineHtml(const TitlePageText& text) {
+    return QStringLiteral("<p align='center' class='headline'>%1</p>")
+        .arg(QString::fromUtf8(text.headline));
+}
+
+QString JustifiedParagraph(const char* html) {
+    return QStringLiteral("<p align='justify'>%1</p>").arg(QString::fromUtf8(html));
+}
 
 // A stacked fraction as a small table whose upper cell carries the fraction bar.
 QString Fraction(const QString& numerator, const QString& denominator) {
@@ -82,60 +89,28 @@ QString AngleEquation() {
          QStringLiteral(",")});
 }
 
-QString LeftColumnHtml() {
-    return QStringLiteral(
-               "<p align='justify'>Im Zentrum der Milchstraße sitzt ein "
-               "super&shy;masse&shy;reiches "
-               "Schwarzes Loch, das von vielen Sternen umkreist wird. Die "
-               "Bahn eines dieser Sterne wurde in den letzten beiden Jahrzehnten "
-               "astro&shy;metrisch "
-               "vermessen, und zwar anhand hoch&shy;auf&shy;gelöster Infrarot&shy;aufnahmen, die "
-               "seine Position am Himmel Jahr für Jahr festhalten.</p>"
-               "<p align='justify'>Dieses Programm simuliert die Bewegung des Sterns so, wie "
-               "ein Beob&shy;achter auf der Erde sie sieht: Es zeigt die scheinbare Bewegung des "
-               "Sterns am Himmel, in Zeit und Größe getreu den Beob&shy;achtungen. Damit eignet "
-               "sich die Simulation auch für quanti&shy;tative Aus&shy;wertungen.</p>"
-               "<p align='justify'><b>Die Berechnung der Bahn.</b> Die Simulation berechnet "
-               "die Positionen des Sterns nach den Formeln</p>") +
-           PositionFormulas();
+QString LeftColumnHtml(const TitlePageText& text) {
+    QString html;
+    for (const char* paragraph : text.introduction)
+        html += JustifiedParagraph(paragraph);
+    return html + PositionFormulas();
 }
 
-struct OrbitalElement {
-    const char* label;
-    const char* value;
-};
-
-constexpr OrbitalElement OrbitalElements[] = {
-    {"Umlaufzeit <i>T</i>", "16,052 Jahre"},
-    {"Exzentrizität <i>e</i>", "0,884"},
-    {"Große Halbachse der Ellipse <i>a</i>", "0,125 Bogensekunden"},
-    {"Bahnneigung <i>i</i>", "133,9°"},
-    {"Winkel der Knotenlinie Ω", "318°"},
-    {"Periapsiswinkel <i>ω</i>", "66,3°"},
-    {"Periapsisdurchgang", "4. Mai 2002"},
-    {"Schwarzschild-Präzession", "0,2° pro Umlauf"},
-};
-
-QString ElementsTable() {
+QString ElementsTable(const TitlePageText& text) {
     QString table = QStringLiteral("<table cellspacing='0' cellpadding='2'>");
-    for (const OrbitalElement& element : OrbitalElements)
+    for (const OrbitalElementText& element : text.elements)
         table += QStringLiteral("<tr><td>%1</td><td width='16'></td><td>%2</td></tr>")
                      .arg(QString::fromUtf8(element.label), QString::fromUtf8(element.value));
     return table + QStringLiteral("</table>");
 }
 
-QString RightColumnHtml() {
-    return QStringLiteral("<p align='justify'>Der Winkel <i>φ</i>(<i>t</i>) folgt aus der "
-                          "Differentialgleichung</p>") +
-           AngleEquation() +
-           QStringLiteral(
-               "<p align='justify'>die numerisch gelöst wird. Aus diesen Rech&shy;nungen ergibt "
-               "sich zusammen mit der Lage der Bahn&shy;ebene im Raum und der Lage der Ellipse in "
-               "dieser Ebene die scheinbare Bahn des Sterns am Himmel.</p>"
-               "<p><b>Die Bahnelemente</b></p>") +
-           ElementsTable() +
-           QStringLiteral("<p style='margin-top: 12px'>Entfernung des galaktischen Zentrums: "
-                          "26\u202F670 Lichtjahre</p>");
+QString RightColumnHtml(const TitlePageText& text) {
+    return JustifiedParagraph(text.angleEquationLead) + AngleEquation() +
+           JustifiedParagraph(text.apparentOrbit) +
+           QStringLiteral("<p><b>%1</b></p>").arg(QString::fromUtf8(text.elementsHeading)) +
+           ElementsTable(text) +
+           QStringLiteral("<p style='margin-top: 12px'>%1</p>")
+               .arg(QString::fromUtf8(text.galacticCentreDistance));
 }
 
 void DrawHtml(QPainter& painter, const QString& html, int left, int top, int width) {
@@ -155,15 +130,17 @@ void DrawHtml(QPainter& painter, const QString& html, int left, int top, int wid
 
 } // namespace
 
-QImage DrawTitlePicture() {
+QImage DrawTitlePicture(PictureLanguage language) {
+    const TitlePageText& text = TitlePageTextFor(language);
     QImage page(PageWidth, PageHeight, QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter painter(&page);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    DrawHtml(painter, QString::fromUtf8(HeadlineHtml), Margin, HeadlineTop, PageWidth - 2 * Margin);
+    DrawHtml(painter, HeadlineHtml(text), Margin, HeadlineTop, PageWidth - 2 * Margin);
     painter.fillRect(Margin, RuleY, PageWidth - 2 * Margin, 1, RuleGrey);
-    DrawHtml(painter, LeftColumnHtml(), Margin, ColumnsTop, ColumnWidth);
-    DrawHtml(painter, RightColumnHtml(), PageWidth - Margin - ColumnWidth, ColumnsTop, ColumnWidth);
+    DrawHtml(painter, LeftColumnHtml(text), Margin, ColumnsTop, ColumnWidth);
+    DrawHtml(painter, RightColumnHtml(text), PageWidth - Margin - ColumnWidth, ColumnsTop,
+             ColumnWidth);
     return page;
 }

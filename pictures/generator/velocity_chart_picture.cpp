@@ -5,6 +5,7 @@
 #include "pictures/generator/pixel_lettering.h"
 
 #include <QString>
+#include <stdexcept>
 
 namespace {
 
@@ -72,6 +73,26 @@ void DrawVelocityLabels(QImage& picture, const QFont& font) {
              QRect(QPoint(0, UnitTop), QPoint(OriginX - 1, UnitBottom)));
 }
 
+QString TimeAxisTitle(PictureLanguage language) {
+    switch (language) {
+    case PictureLanguage::German:
+        return QStringLiteral("Jahre");
+    case PictureLanguage::English:
+        return QStringLiteral("years");
+    }
+    throw std::invalid_argument("unknown picture language");
+}
+
+// The title stands on the bottom of its box, centred in it, so that a word with a
+// descender keeps clear of the time axis like one without.
+void DrawTimeAxisTitle(QImage& picture, const QFont& font, PictureLanguage language) {
+    const QImage ink = RenderInk(TimeAxisTitle(language), font);
+    const int centre = (AxisTitleBox.left() + AxisTitleBox.right()) / 2;
+    StampInk(picture, ink,
+             {LeftForCentre(ink, centre), TopForBottomEdge(ink, AxisTitleBox.bottom())},
+             AxisTitleBox);
+}
+
 void DrawTimeLabels(QImage& picture, const QFont& font) {
     const QRect belowAxis(QPoint(0, TimeLabelTop),
                           QPoint(ChartWidth - 1, TimeLabelTop + DigitHeight - 1));
@@ -80,18 +101,17 @@ void DrawTimeLabels(QImage& picture, const QFont& font) {
         StampInk(picture, ink, {LeftForCentre(ink, OriginX + PixelsPer5Years * tick), TimeLabelTop},
                  belowAxis);
     }
-    StampInk(picture, RenderInk(QStringLiteral("Jahre"), font), AxisTitleBox.topLeft(),
-             AxisTitleBox);
 }
 
 } // namespace
 
-QImage DrawVelocityChart() {
+QImage DrawVelocityChart(PictureLanguage language) {
     QImage picture = BlankPicture(ChartWidth, ChartHeight);
     DrawGrid(picture);
     DrawAxes(picture);
     const QFont font = PixelFont(MonoFamily, MonoPixelSize);
     DrawVelocityLabels(picture, font);
     DrawTimeLabels(picture, font);
+    DrawTimeAxisTitle(picture, font, language);
     return picture;
 }

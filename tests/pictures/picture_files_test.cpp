@@ -71,7 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BitmapFile{"plain_sky.bmp", 500, 700, 1050054, {200, 600}},
                     BitmapFile{"orbit_sky.bmp", 500, 700, 1050054, {200, 600}},
                     BitmapFile{"coordinate_sky.bmp", 500, 700, 1050054, {200, 600}},
-                    BitmapFile{"velocity_chart.bmp", 500, 306, 459054, {111, 196}}),
+                    BitmapFile{"velocity_chart.bmp", 500, 306, 459054, {111, 196}},
+                    BitmapFile{"coordinate_sky_en.bmp", 500, 700, 1050054, {200, 600}},
+                    BitmapFile{"velocity_chart_en.bmp", 500, 306, 459054, {111, 196}}),
     [](const testing::TestParamInfo<BitmapFile>& info) {
         return QString::fromLatin1(info.param.name).section('.', 0, 0).toStdString();
     });
@@ -119,8 +121,10 @@ FrameHeader FindFrameHeader(const QByteArray& jpeg) {
     return frame;
 }
 
-TEST(TitlePictureFile, IsABaselineJpegOf988By590WithHalfResolutionChroma) {
-    const QByteArray jpeg = ReadPictureFile("title.jpg");
+class TitlePictureFile : public testing::TestWithParam<const char*> {};
+
+TEST_P(TitlePictureFile, IsABaselineJpegOf988By590WithHalfResolutionChroma) {
+    const QByteArray jpeg = ReadPictureFile(GetParam());
     ASSERT_GE(jpeg.size(), 4);
     EXPECT_EQ(jpeg.left(2), QByteArray("\xFF\xD8", 2)) << "start of image";
     EXPECT_EQ(jpeg.right(2), QByteArray("\xFF\xD9", 2)) << "end of image";
@@ -134,5 +138,11 @@ TEST(TitlePictureFile, IsABaselineJpegOf988By590WithHalfResolutionChroma) {
     EXPECT_EQ(frame.components[1], (std::array<int, 3>{2, 1, 1})) << "Cb at half resolution";
     EXPECT_EQ(frame.components[2], (std::array<int, 3>{3, 1, 1})) << "Cr at half resolution";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    StoredJpegs, TitlePictureFile, testing::Values("title.jpg", "title_en.jpg"),
+    [](const testing::TestParamInfo<const char*>& info) {
+        return QString::fromLatin1(info.param).section('.', 0, 0).toStdString();
+    });
 
 } // namespace

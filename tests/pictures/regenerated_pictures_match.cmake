@@ -7,7 +7,18 @@ execute_process(COMMAND ${GENERATOR} ${OUTPUT} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "picture generator failed: ${status}")
 endif()
-foreach(name plain_sky.bmp orbit_sky.bmp coordinate_sky.bmp velocity_chart.bmp title.jpg)
+set(picture_files
+    plain_sky.bmp orbit_sky.bmp coordinate_sky.bmp velocity_chart.bmp title.jpg
+    coordinate_sky_en.bmp velocity_chart_en.bmp title_en.jpg)
+# A picture the generator draws but nobody compares would escape this check.
+file(GLOB drawn_files RELATIVE ${OUTPUT} ${OUTPUT}/*)
+list(SORT drawn_files)
+set(expected_files ${picture_files})
+list(SORT expected_files)
+if(NOT drawn_files STREQUAL expected_files)
+    message(FATAL_ERROR "the generator draws ${drawn_files}, expected ${expected_files}")
+endif()
+foreach(name ${picture_files})
     execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUTPUT}/${name}
                             ${COMMITTED}/${name}
                     RESULT_VARIABLE different)

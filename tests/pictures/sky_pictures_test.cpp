@@ -1,5 +1,6 @@
 // The three sky backgrounds: focus marker and label, the orbit drawn from the orbit
-// model, and the coordinate system in arcseconds, each at its pixels.
+// model, and the coordinate system in arcseconds, each at its pixels; the coordinate
+// sky in every picture language, its lettering in the same places.
 
 #include "picture_test_support.h"
 #include "simulation/orbit_constants.h"
@@ -22,10 +23,12 @@ class SkyPictures : public testing::Test {
         plain = LoadPictureFile("plain_sky.bmp");
         orbit = LoadPictureFile("orbit_sky.bmp");
         coordinates = LoadPictureFile("coordinate_sky.bmp");
+        englishCoordinates = LoadPictureFile("coordinate_sky_en.bmp");
     }
     static inline QImage plain;
     static inline QImage orbit;
     static inline QImage coordinates;
+    static inline QImage englishCoordinates;
 };
 
 // Black pixels that a picture keeps from the picture it is built on.
@@ -42,7 +45,7 @@ bool InDiamond(int x, int y) {
 }
 
 TEST_F(SkyPictures, HoldOnlyGroundWhiteAndDrawingBlack) {
-    for (const QImage* picture : {&plain, &orbit, &coordinates}) {
+    for (const QImage* picture : {&plain, &orbit, &coordinates, &englishCoordinates}) {
         ASSERT_EQ(picture->size(), QSize(500, 700));
         for (int y = 0; y < 700; ++y)
             for (int x = 0; x < 500; ++x) {
@@ -56,7 +59,7 @@ TEST_F(SkyPictures, HoldOnlyGroundWhiteAndDrawingBlack) {
 // Rows 598 to 602 hold 1, 3, 5, 3 and 1 pixels centred on column 200; the ring
 // around the diamond stays white.
 TEST_F(SkyPictures, FocusMarkerIsADiamondOfThirteenPixelsOnTheFocus) {
-    for (const QImage* picture : {&plain, &orbit, &coordinates}) {
+    for (const QImage* picture : {&plain, &orbit, &coordinates, &englishCoordinates}) {
         int black = 0;
         for (int y = 596; y <= 604; ++y)
             for (int x = 196; x <= 204; ++x) {
@@ -195,30 +198,44 @@ QRect ColumnLabelWindow(int column) {
     return {QPoint(column - 40, 670), QPoint(column + 40, 699)};
 }
 
-class CoordinateSky : public SkyPictures {
+// One language's version of the coordinate sky; its lettering must keep to the
+// places of the German lettering.
+struct CoordinateSkyVersion {
+    const char* language;
+    const char* file;
+    bool decimalMarkDescends; // a comma reaches below the digits, a point does not
+};
+
+void PrintTo(const CoordinateSkyVersion& version, std::ostream* out) {
+    *out << version.file;
+}
+
+class CoordinateSky : public SkyPictures, public testing::WithParamInterface<CoordinateSkyVersion> {
   protected:
     static void SetUpTestSuite() {
         SkyPictures::SetUpTestSuite();
-        added = AddedBlackPixels(coordinates, orbit);
         strokes = StrokePixels();
-        lettering = added;
+    }
+    void SetUp() override {
+        sky = LoadPictureFile(GetParam().file);
+        lettering = AddedBlackPixels(sky, orbit);
         std::erase_if(lettering, [](const auto& p) { return strokes.count(p) > 0; });
     }
-    static inline PixelSet added;
     static inline PixelSet strokes;
-    static inline PixelSet lettering;
+    QImage sky;
+    PixelSet lettering;
 };
 
-TEST_F(CoordinateSky, AddsTheCoordinateSystemToTheOrbitSky) {
-    ExpectKeepsAllBlackOf(coordinates, orbit);
+TEST_P(CoordinateSky, AddsTheCoordinateSystemToTheOrbitSky) {
+    ExpectKeepsAllBlackOf(sky, orbit);
 }
 
-TEST_F(CoordinateSky, AxesAndTicksLieAtTheirColumnsAndRows) {
+TEST_P(CoordinateSky, AxesAndTicksLieAtTheirColumnsAndRows) {
     for (const auto& [x, y] : strokes)
-        ASSERT_EQ(coordinates.pixel(x, y), Black) << x << ", " << y;
+        ASSERT_EQ(sky.pixel(x, y), Black) << x << ", " << y;
 }
 
-TEST_F(CoordinateSky, DrawsNothingBesideTheStrokesButTheLabels) {
+TEST_P(CoordinateSky, DrawsNothingBesideTheStrokesButTheLabels) {
     std::vector<QRect> labelPlaces{AxisTitleBox};
     for (int row : LabelledRows)
         labelPlaces.push_back(RowLabelWindow(row));
@@ -233,7 +250,7 @@ TEST_F(CoordinateSky, DrawsNothingBesideTheStrokesButTheLabels) {
 
 // Digits 12 pixels tall, centred on the tick's row, ending 3 to 5 pixels before the
 // ticks that begin at column 40.
-TEST_F(CoordinateSky, RowLabelsEndBeforeTheTicksCentredOnTheirRows) {
+TEST_P(CoordinateSky, RowLabelsEndBeforeTheTicksCentredOnTheirRows) {
     for (int row : LabelledRows) {
         const QRect ink = BoundingBoxWithin(lettering, RowLabelWindow(row));
         ASSERT_FALSE(ink.isEmpty()) << "no label on row " << row;
@@ -244,7 +261,7 @@ TEST_F(CoordinateSky, RowLabelsEndBeforeTheTicksCentredOnTheirRows) {
     }
 }
 
-TEST_F(CoordinateSky, ColumnLabelsSitBelowTheAxisCentredOnTheirTicks) {
+TEST_P(CoordinateSky, ColumnLabelsSitBelowTheAxisCentredOnTheirTicks) {
     for (int column : LabelledColumns) {
         const QRect ink = BoundingBoxWithin(lettering, ColumnLabelWindow(column));
         ASSERT_FALSE(ink.isEmpty()) << "no label at column " << column;
@@ -254,10 +271,35 @@ TEST_F(CoordinateSky, ColumnLabelsSitBelowTheAxisCentredOnTheirTicks) {
     }
 }
 
-TEST_F(CoordinateSky, AxisTitleSitsAboveTheRightEndOfTheAxis) {
+// Every label but "0" has decimals; its 12-pixel digits set the label's top, so only a
+// comma makes the ink taller.
+TEST_P(CoordinateSky, DecimalLabelsUseTheLanguagesDecimalMark) {
+    std::vector<QRect> decimalLabelWindows;
+    for (int row : {450, 300, 150})
+        decimalLabelWindows.push_back(RowLabelWindow(row));
+    for (int column : {50, 350})
+        decimalLabelWindows.push_back(ColumnLabelWindow(column));
+    for (const QRect& window : decimalLabelWindows) {
+        const QRect ink = BoundingBoxWithin(lettering, window);
+        ASSERT_FALSE(ink.isEmpty()) << window;
+        EXPECT_EQ(ink.height() > 12, GetParam().decimalMarkDescends) << ink;
+    }
+}
+
+// The title hangs from the box's top right corner, ending over the axis's right end.
+TEST_P(CoordinateSky, AxisTitleSitsAboveTheRightEndOfTheAxis) {
     const QRect ink = BoundingBoxWithin(lettering, AxisTitleBox.adjusted(-20, -10, 15, 12));
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_TRUE(AxisTitleBox.contains(ink)) << ink;
+    EXPECT_EQ(ink.topRight(), AxisTitleBox.topRight()) << ink;
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, CoordinateSky,
+                         testing::Values(CoordinateSkyVersion{"German", "coordinate_sky.bmp", true},
+                                         CoordinateSkyVersion{"English", "coordinate_sky_en.bmp",
+                                                              false}),
+                         [](const testing::TestParamInfo<CoordinateSkyVersion>& info) {
+                             return std::string(info.param.language);
+                         });
 
 } // namespace

@@ -1,5 +1,6 @@
 // The empty radial-velocity chart: origin (36, 198), 47 pixels per 1000 km/s, 15 pixels
-// per year; axes, silver grid, ticks and monospaced labels at their pixels.
+// per year; axes, silver grid, ticks and monospaced labels at their pixels, in every
+// picture language: only the time axis's title changes with the language.
 
 #include "picture_test_support.h"
 
@@ -39,7 +40,7 @@ constexpr VelocityLabel VelocityLabels[] = {{10, 36},  {57, 36},  {104, 36}, {15
                                             {198, 26}, {245, 36}, {292, 36}};
 constexpr int TimeTickColumns[] = {111, 186, 261, 336, 411, 486}; // "5" … "30"
 const QRect UnitBox(QPoint(0, 20), QPoint(35, 29));               // "km/s"
-const QRect AxisTitleBox(QPoint(437, 185), QPoint(470, 193));     // "Jahre"
+const QRect AxisTitleBox(QPoint(437, 185), QPoint(470, 193));     // "Jahre", "years"
 
 // Where each label's ink is looked for: clear of every stroke and of other labels.
 QRect VelocityLabelWindow(VelocityLabel label) {
@@ -60,15 +61,24 @@ std::vector<QRect> LabelWindows() {
     return windows;
 }
 
-class VelocityChartPicture : public testing::Test {
+struct ChartVersion {
+    const char* language;
+    const char* file;
+};
+
+void PrintTo(const ChartVersion& version, std::ostream* out) {
+    *out << version.file;
+}
+
+class VelocityChartPicture : public testing::TestWithParam<ChartVersion> {
   protected:
-    static void SetUpTestSuite() { chart = LoadPictureFile("velocity_chart.bmp"); }
-    static inline QImage chart;
+    void SetUp() override { chart = LoadPictureFile(GetParam().file); }
+    QImage chart;
 };
 
 // Stroke pixels have their colour; inside label windows only black and white occur;
 // everywhere else the ground is white. So silver lies exactly on the grid lines.
-TEST_F(VelocityChartPicture, EveryPixelIsStrokeLetteringOrGround) {
+TEST_P(VelocityChartPicture, EveryPixelIsStrokeLetteringOrGround) {
     ASSERT_EQ(chart.size(), QSize(500, 306));
     const std::vector<Stroke> strokes = ChartStrokes();
     const std::vector<QRect> windows = LabelWindows();
@@ -90,7 +100,7 @@ TEST_F(VelocityChartPicture, EveryPixelIsStrokeLetteringOrGround) {
 }
 
 // Digits 8 pixels tall, centred on their line, ending 2 to 5 pixels before it.
-TEST_F(VelocityChartPicture, VelocityLabelsEndBeforeTheirLinesCentredOnThem) {
+TEST_P(VelocityChartPicture, VelocityLabelsEndBeforeTheirLinesCentredOnThem) {
     for (VelocityLabel label : VelocityLabels) {
         const QRect ink = InkBoxWithin(chart, VelocityLabelWindow(label));
         ASSERT_FALSE(ink.isEmpty()) << "no label on row " << label.row;
@@ -102,7 +112,7 @@ TEST_F(VelocityChartPicture, VelocityLabelsEndBeforeTheirLinesCentredOnThem) {
     }
 }
 
-TEST_F(VelocityChartPicture, TimeLabelsSitBelowTheAxisCentredOnTheirTicks) {
+TEST_P(VelocityChartPicture, TimeLabelsSitBelowTheAxisCentredOnTheirTicks) {
     for (int column : TimeTickColumns) {
         const QRect ink = InkBoxWithin(chart, TimeLabelWindow(column));
         ASSERT_FALSE(ink.isEmpty()) << "no label at column " << column;
@@ -112,13 +122,36 @@ TEST_F(VelocityChartPicture, TimeLabelsSitBelowTheAxisCentredOnTheirTicks) {
     }
 }
 
-TEST_F(VelocityChartPicture, UnitAndAxisTitleSitInTheirBoxes) {
+// The title stands on the box's bottom row, so that even a word with a descender keeps
+// clear of the time axis's ticks.
+TEST_P(VelocityChartPicture, UnitAndAxisTitleSitInTheirBoxes) {
     for (const auto& [window, box] :
          {std::pair{UnitWindow, UnitBox}, std::pair{AxisTitleWindow, AxisTitleBox}}) {
         const QRect ink = InkBoxWithin(chart, window);
         ASSERT_FALSE(ink.isEmpty()) << box;
         EXPECT_TRUE(box.contains(ink)) << ink << " not inside " << box;
     }
+    EXPECT_EQ(InkBoxWithin(chart, AxisTitleWindow).bottom(), AxisTitleBox.bottom());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, VelocityChartPicture,
+                         testing::Values(ChartVersion{"German", "velocity_chart.bmp"},
+                                         ChartVersion{"English", "velocity_chart_en.bmp"}),
+                         [](const testing::TestParamInfo<ChartVersion>& info) {
+                             return std::string(info.param.language);
+                         });
+
+// Numbers without decimals and "km/s" read alike in both languages.
+TEST(VelocityChartLanguages, DifferOnlyInTheTimeAxisTitle) {
+    const QImage german = LoadPictureFile("velocity_chart.bmp");
+    const QImage english = LoadPictureFile("velocity_chart_en.bmp");
+    QRect differences;
+    for (int y = 0; y < german.height(); ++y)
+        for (int x = 0; x < german.width(); ++x)
+            if (german.pixel(x, y) != english.pixel(x, y))
+                differences |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(differences.isEmpty()) << "the English chart is the German one";
+    EXPECT_TRUE(AxisTitleBox.contains(differences)) << differences;
 }
 
 } // namespace
