@@ -206,10 +206,9 @@ void TForm1::CreatePrecessionPanel() {
 }
 
 void TForm1::CreateTitlePanel() {
-    // The title panel keeps its dark face under the theme: the title picture and the
-    // white credit line stand on it.
+    // Under the theme the title panel shows the theme's face, and the credit line its
+    // text colour, as every panel does.
     Panel7 = NewPanel(this, TitlePanelColour, QRect(8, 8, 1009, 705));
-    Panel7->SetThemed(false);
     Image4 = Placed(new ImageControl(Panel7), 10, 24, 988, 590);
     Label8 = new Label(Panel7, QStringLiteral("Orvani-Projekt 2020"));
     Label8->setFont(DesignFont(false));

@@ -47,7 +47,7 @@ TEST_F(WindowStartTest, CaptionDesignedAreaAndFonts) {
     const QFontInfo credit(form.Label8->font());
     EXPECT_EQ(credit.pixelSize(), 13);
     EXPECT_FALSE(credit.bold());
-    EXPECT_EQ(form.Label8->TextColour(), QColor(Qt::white));
+    EXPECT_EQ(form.Label8->TextColour(), QColor(Qt::black));
     for (Edit* field : {form.Edit2, form.Edit3, form.Edit4}) {
         EXPECT_TRUE(field->ReadOnly());
         EXPECT_TRUE(QFontInfo(field->font()).bold());
