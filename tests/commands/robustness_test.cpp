@@ -51,15 +51,22 @@ TEST_F(Robustness, RunCommandsNestAtMost32Deep) {
 // and paused runs. After every pump: exactly one of "Pause" and "Weiter" is shown,
 // the day accumulator is 0 between steps, and the date only ever moves one day
 // forward or back to the start date (by "Neu").
+// ORVANI_SOAK_SEED and ORVANI_SOAK_CLICKS replace the seed and the number of clicks.
 TEST_F(Robustness, RandomClicksKeepTheInvariants) {
-    std::mt19937 random(20021504);
+    const auto setting = [](const char* name, unsigned long fallback) {
+        const QByteArray value = qgetenv(name);
+        return value.isEmpty() ? fallback : value.toULong();
+    };
+    const auto seed = setting("ORVANI_SOAK_SEED", 20021504);
+    SCOPED_TRACE("ORVANI_SOAK_SEED=" + std::to_string(seed));
+    std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
     const std::vector<QWidget*> controls{
         form_->Button7,      form_->Button1,      form_->Button4,      form_->Button6,
         form_->Button2,      form_->Button8,      form_->Button5,      form_->Button10,
         form_->RadioButton1, form_->RadioButton2, form_->RadioButton5, form_->RadioButton3,
         form_->RadioButton4, form_->RadioButton6, form_->RadioButton7, form_->CheckBox1,
         form_->Button9};
-    constexpr int Clicks = 2500;
+    const int Clicks = static_cast<int>(setting("ORVANI_SOAK_CLICKS", 2500));
     int clicks = 0;
     int violations = 0;
     long double lastMJD = CurrentMJD;
