@@ -131,10 +131,9 @@ void SimulationWindow::CreatePrecessionPanel() {
 }
 
 void SimulationWindow::CreateTitlePanel() {
-    // The title panel keeps its dark face under the theme: the title picture and the
-    // white credit line stand on it.
+    // Under the theme the title panel shows the theme's face, and the credit line its
+    // text colour, as every panel does.
     titlePanel = NewPanel(this, TitlePanelColour, QRect(8, 8, 1009, 705));
-    titlePanel->SetThemed(false);
     titlePicture = Placed(new ImageControl(titlePanel), 10, 24, 988, 590);
     creditLabel = new Label(titlePanel, tr("Orvani-Projekt 2020"));
     creditLabel->setFont(DesignFont(false));
