@@ -1,43 +1,77 @@
 #include "command_line.h"
 
+#include "platform/interface_language.h"
+#include "platform/translations.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QRegularExpression>
+#include <QTranslator>
 #include <cstdio>
 
 namespace {
 
+// The command line speaks the language of the user interface. It is answered before any
+// application object exists to install a translation in, so it asks the program's
+// translation directly.
+class Texts {
+  public:
+    explicit Texts(const QString& language) {
+        if (language != GermanLanguage)
+            static_cast<void>(translator_.load(ProgramTranslationFile(language)));
+    }
+
+    QString operator()(const char* source) const {
+        const QString translated = translator_.translate("CommandLine", source);
+        return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+    }
+
+  private:
+    QTranslator translator_;
+};
+
 const QCommandLineOption
     HelpOption({QStringLiteral("h"), QStringLiteral("help")},
-               QStringLiteral("Zeigt diese Hilfe an und beendet das Programm."));
-const QCommandLineOption
-    VersionOption({QStringLiteral("v"), QStringLiteral("version")},
-                  QStringLiteral("Zeigt die Versionsnummer an und beendet das Programm."));
+               QT_TRANSLATE_NOOP("CommandLine", "Zeigt diese Hilfe an und beendet das Programm."));
+const QCommandLineOption VersionOption(
+    {QStringLiteral("v"), QStringLiteral("version")},
+    QT_TRANSLATE_NOOP("CommandLine", "Zeigt die Versionsnummer an und beendet das Programm."));
+const QCommandLineOption LanguageOption(
+    QStringLiteral("language"),
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "Sprache der Oberfläche: de oder en; ohne diese Option die des Desktops."),
+    QStringLiteral("de|en"));
 
 QList<QCommandLineOption> Options() {
-    return {HelpOption, VersionOption};
+    return {HelpOption, VersionOption, LanguageOption};
 }
 
 QString OptionNames(const QCommandLineOption& option) {
     QStringList names;
     for (const QString& name : option.names())
         names.push_back((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
-    return names.join(QStringLiteral(", "));
+    QString text = names.join(QStringLiteral(", "));
+    if (!option.valueName().isEmpty())
+        text += QLatin1Char(' ') + option.valueName();
+    return text;
 }
 
-// QCommandLineParser's own help text would need a Qt application for its German
-// wording; this one needs none.
-QString HelpText() {
-    QString text = QStringLiteral(
+// QCommandLineParser's own help text would need a Qt application for its wording in the
+// user's language; this one needs none.
+QString HelpText(const Texts& texts) {
+    QString text = texts(QT_TRANSLATE_NOOP(
+        "CommandLine",
         "Aufruf: orvani [Optionen]\n"
         "\n"
         "Orvani zeigt einen Stern auf seiner Kepler-Bahn um das Schwarze Loch im Zentrum der\n"
         "Milchstraße, wie er von der Erde aus am Himmel erscheint. Ohne Optionen öffnet sich\n"
         "das Programmfenster.\n"
         "\n"
-        "Optionen:\n");
+        "Optionen:\n"));
     for (const QCommandLineOption& option : Options())
-        text +=
-            QStringLiteral("  %1  %2\n").arg(OptionNames(option), -15).arg(option.description());
+        text += QStringLiteral("  %1  %2\n")
+                    .arg(OptionNames(option), -18)
+                    .arg(texts(option.description().toUtf8().constData()));
     return text;
 }
 
@@ -54,13 +88,14 @@ CommandLine Printing(const QString& text, bool isError, int exitStatus) {
     return commandLine;
 }
 
-CommandLine UsageError(const QString& problem) {
-    return Printing(QStringLiteral("orvani: %1\nMehr dazu mit „orvani --help“.\n").arg(problem),
+CommandLine UsageError(const Texts& texts, const QString& problem) {
+    return Printing(QStringLiteral("orvani: %1\n").arg(problem) +
+                        texts(QT_TRANSLATE_NOOP("CommandLine", "Mehr dazu mit „orvani --help“.\n")),
                     true, UsageErrorStatus);
 }
 
-QString Quoted(const QString& text) {
-    return QStringLiteral("„%1“").arg(text);
+QString Quoted(const Texts& texts, const QString& text) {
+    return texts(QT_TRANSLATE_NOOP("CommandLine", "„%1“")).arg(text);
 }
 
 // Names an unknown option as the user typed it: "--frobnicate", "-x".
@@ -68,12 +103,33 @@ QString AsTyped(const QString& name) {
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
-CommandLine ProblemOf(const QCommandLineParser& parser) {
+// QCommandLineParser words its other problems in English without an application object;
+// they are named here in the user's language.
+QString ParserProblem(const Texts& texts, const QString& errorText) {
+    static const QRegularExpression missingValue(QStringLiteral("^Missing value after '(.*)'"));
+    static const QRegularExpression unexpectedValue(
+        QStringLiteral("^Unexpected value after '(.*)'"));
+    if (const auto match = missingValue.match(errorText); match.hasMatch())
+        return texts(QT_TRANSLATE_NOOP("CommandLine", "Wert fehlt nach %1"))
+            .arg(Quoted(texts, match.captured(1)));
+    if (const auto match = unexpectedValue.match(errorText); match.hasMatch())
+        return texts(QT_TRANSLATE_NOOP("CommandLine", "unerwarteter Wert nach %1"))
+            .arg(Quoted(texts, match.captured(1)));
+    return errorText;
+}
+
+CommandLine ProblemOf(const Texts& texts, const QCommandLineParser& parser) {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty())
-        return UsageError(
-            QStringLiteral("unbekannte Option %1").arg(Quoted(AsTyped(unknown.first()))));
-    return UsageError(parser.errorText());
+        return UsageError(texts, texts(QT_TRANSLATE_NOOP("CommandLine", "unbekannte Option %1"))
+                                     .arg(Quoted(texts, AsTyped(unknown.first()))));
+    return UsageError(texts, ParserProblem(texts, parser.errorText()));
+}
+
+// The language asked for, if it is one the program speaks; otherwise the desktop's.
+QString ChosenLanguage(const QCommandLineParser& parser) {
+    const QString asked = parser.value(LanguageOption);
+    return IsInterfaceLanguage(asked) ? asked : DesktopLanguage();
 }
 
 } // namespace
@@ -82,16 +138,26 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     parser.addOptions(Options());
-    if (!parser.parse(arguments))
-        return ProblemOf(parser);
+    const bool parsed = parser.parse(arguments);
+    const QString language = ChosenLanguage(parser);
+    const Texts texts(language);
+    if (!parsed)
+        return ProblemOf(texts, parser);
+    if (parser.isSet(LanguageOption) && !IsInterfaceLanguage(parser.value(LanguageOption)))
+        return UsageError(
+            texts, texts(QT_TRANSLATE_NOOP("CommandLine",
+                                           "unbekannte Sprache %1 für --language: de oder en"))
+                       .arg(Quoted(texts, parser.value(LanguageOption))));
     if (!parser.positionalArguments().isEmpty())
-        return UsageError(QStringLiteral("unerwartetes Argument %1")
-                              .arg(Quoted(parser.positionalArguments().first())));
+        return UsageError(texts, texts(QT_TRANSLATE_NOOP("CommandLine", "unerwartetes Argument %1"))
+                                     .arg(Quoted(texts, parser.positionalArguments().first())));
     if (parser.isSet(HelpOption))
-        return Printing(HelpText(), false, 0);
+        return Printing(HelpText(texts), false, 0);
     if (parser.isSet(VersionOption))
         return Printing(VersionText(), false, 0);
-    return {};
+    CommandLine commandLine;
+    commandLine.language = language;
+    return commandLine;
 }
 
 int PrintAndExit(const CommandLine& commandLine) {

@@ -25,6 +25,6 @@ int main(int argc, char* argv[]) {
     Application application(argc, argv);
     application.Initialize(commandLine.language);
     TrySetStyle(QStringLiteral("Aqua Light Slate"));
-    SimulationWindow window;
+    SimulationWindow window(commandLine.language);
     return application.Run(window);
 }
