@@ -56,6 +56,14 @@ QImage Crop(const QImage& screen, const QRect& area) {
     return screen.copy(area);
 }
 
+int DifferingPixels(const QImage& screen, const QPoint& at, const QImage& picture) {
+    int differing = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            differing += screen.pixel(at + QPoint(x, y)) != picture.pixel(x, y);
+    return differing;
+}
+
 void AcceptanceTest::SetUp() {
     if (std::getenv("DISPLAY") == nullptr)
         GTEST_SKIP() << "no X server (DISPLAY not set)";
@@ -81,7 +89,9 @@ std::string AcceptanceTest::ScreenshotPath() const {
 }
 
 void AcceptanceTest::LaunchProgram(const std::vector<std::string>& extraEnvironment) {
-    std::vector<std::string> environment = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"};
+    // A German desktop unless the test says otherwise, whatever the machine's settings.
+    std::vector<std::string> environment = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1", "LANGUAGE=de",
+                                            "LANG=de_DE.UTF-8", "LC_ALL=", "LC_MESSAGES="};
     environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
     program_ = std::make_unique<RunningProgram>(environment);
     ASSERT_TRUE(program_->Started()) << "could not start " ORVANI_PROGRAM;

@@ -36,6 +36,9 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 // The pixels of `area` of the screen.
 QImage Crop(const QImage& screen, const QRect& area);
 
+// How many pixels of `picture` differ from the screen where it should stand at `at`.
+int DifferingPixels(const QImage& screen, const QPoint& at, const QImage& picture);
+
 class AcceptanceTest : public testing::Test {
   protected:
     void SetUp() override;

@@ -32,6 +32,8 @@ class AccessibleTree {
     bool Empty() const { return objects_.empty(); }
     // The object with this role at this path; null when there is none.
     const AccessibleObject* Find(std::string_view role, std::string_view path) const;
+    const std::vector<AccessibleObject>& Objects() const { return objects_; }
+
     // The object with the keyboard focus; null when none has it.
     const AccessibleObject* Focused() const;
 

@@ -1,7 +1,9 @@
 #include "running_program.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <span>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -14,17 +16,21 @@ std::string NameOf(const std::string& entry) {
     return entry.substr(0, entry.find('='));
 }
 
+bool NamedIn(const std::string& entry, std::span<const std::string> entries) {
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const std::string& other) { return NameOf(other) == NameOf(entry); });
+}
+
+// The inherited environment with the extra entries; of entries with the same name, the
+// last one wins.
 std::vector<std::string> MergedEnvironment(const std::vector<std::string>& extra) {
     std::vector<std::string> merged;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        const std::string inherited(*entry);
-        bool overridden = false;
-        for (const std::string& own : extra)
-            overridden = overridden || NameOf(own) == NameOf(inherited);
-        if (!overridden)
-            merged.push_back(inherited);
-    }
-    merged.insert(merged.end(), extra.begin(), extra.end());
+    for (char** entry = environ; *entry != nullptr; ++entry)
+        if (!NamedIn(*entry, extra))
+            merged.emplace_back(*entry);
+    for (auto own = extra.begin(); own != extra.end(); ++own)
+        if (!NamedIn(*own, std::span(own + 1, extra.end())))
+            merged.push_back(*own);
     return merged;
 }
 

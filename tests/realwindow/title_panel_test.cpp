@@ -45,12 +45,8 @@ TEST_F(TitlePanelTest, StandsOverTheBackdropAtItsPlace) {
     }
 
     // The title picture, unscaled and pixel for pixel, at its place in the panel.
-    const QImage title = LoadBuiltInPicture(BuiltInPicture::Title);
-    int differing = 0;
-    for (int y = 0; y < title.height(); ++y)
-        for (int x = 0; x < title.width(); ++x)
-            differing += screen.pixel(TitlePictureAt + QPoint(x, y)) != title.pixel(x, y);
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(DifferingPixels(screen, TitlePictureAt, LoadBuiltInPicture(BuiltInPicture::Title)),
+              0);
 
     // "Simulation" in the theme's button face, on the theme's panel face.
     EXPECT_EQ(screen.pixel(place::Simulation.topLeft() + QPoint(6, 6)), qRgb(0xE2, 0xE2, 0xE2));

@@ -1,0 +1,125 @@
+// The built program speaks the desktop's language: started on an English desktop, what
+// it tells a screen reader is English and none of its German captions remain, and the
+// title page is the English one; on a German desktop it is all German.
+
+#include "acceptance_test.h"
+#include "pictures/built_in_pictures.h"
+#include "window_places.h"
+
+#include <set>
+#include <sstream>
+
+namespace {
+
+struct Desktop {
+    const char* name;
+    std::vector<std::string> environment;
+    PictureLanguage pictures;
+    // Controls that must be there, as role and path.
+    std::vector<std::pair<std::string, std::string>> present;
+    // Captions of the other language, which no accessible object may carry.
+    std::set<std::string> foreign;
+};
+
+const std::set<std::string> GermanCaptions = {"ein Umlauf",
+                                              "viele Umläufe",
+                                              "Neu",
+                                              "Ende",
+                                              "Weiter",
+                                              "Farbe invertieren",
+                                              "RV-Kurve",
+                                              "keine RV-Kurve",
+                                              "Simulationsgeschwindigkeit",
+                                              "Steuerung",
+                                              "Datum",
+                                              "Tag",
+                                              "Monat",
+                                              "Jahr",
+                                              "bei heutigem Datum anhalten",
+                                              "Bahnkurve",
+                                              "unsichtbar",
+                                              "sichtbar",
+                                              "sichtbar mit Koordinatensystem",
+                                              "Schwarzschild-Präzession",
+                                              "ein",
+                                              "aus",
+                                              "Himmelsansicht",
+                                              "Radialgeschwindigkeit",
+                                              "Titelbild"};
+
+const std::set<std::string> EnglishCaptions = {"One orbit",
+                                               "Many orbits",
+                                               "Reset",
+                                               "Quit",
+                                               "Continue",
+                                               "Invert colours",
+                                               "RV curve",
+                                               "No RV curve",
+                                               "Simulation speed",
+                                               "Controls",
+                                               "Date",
+                                               "Day",
+                                               "Month",
+                                               "Year",
+                                               "Stop at today's date",
+                                               "Orbit",
+                                               "Hidden",
+                                               "Visible",
+                                               "Visible with coordinates",
+                                               "Schwarzschild precession",
+                                               "On",
+                                               "Off",
+                                               "Sky view",
+                                               "Radial velocity",
+                                               "Title page"};
+
+std::vector<std::string> PartsOf(const std::string& path) {
+    std::vector<std::string> parts;
+    std::stringstream stream(path);
+    for (std::string part; std::getline(stream, part, '/');)
+        parts.push_back(part);
+    return parts;
+}
+
+class LanguageTest : public AcceptanceTest, public testing::WithParamInterface<Desktop> {};
+
+TEST_P(LanguageTest, ScreenReaderAndTitlePageSpeakTheDesktopsLanguage) {
+    const Desktop& desktop = GetParam();
+    StartProgram(desktop.environment);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(DifferingPixels(Screen(), place::TitlePanel.topLeft() + QPoint(10, 24),
+                              LoadBuiltInPicture(BuiltInPicture::Title, desktop.pictures)),
+              0);
+
+    const AccessibleTree tree = Accessible();
+    ASSERT_FALSE(tree.Empty());
+    for (const auto& [role, path] : desktop.present)
+        EXPECT_NE(tree.Find(role, path), nullptr) << role << " " << path;
+    for (const AccessibleObject& object : tree.Objects())
+        for (const std::string& part : PartsOf(object.path))
+            EXPECT_EQ(desktop.foreign.count(part), 0u) << object.role << " " << object.path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, LanguageTest,
+    testing::Values(Desktop{"English",
+                            {"LANGUAGE=en", "LANG=en_US.UTF-8"},
+                            PictureLanguage::English,
+                            {{"push button", "Form1/Controls/One orbit"},
+                             {"push button", "Form1/Controls/Many orbits"},
+                             {"check box", "Form1/Date/Stop at today's date"},
+                             {"radio button", "Form1/Orbit/Visible with coordinates"},
+                             {"text", "Form1/Date/Year"}},
+                            GermanCaptions},
+                    Desktop{"German",
+                            {"LANGUAGE=de", "LANG=de_DE.UTF-8"},
+                            PictureLanguage::German,
+                            {{"push button", "Form1/Steuerung/ein Umlauf"},
+                             {"push button", "Form1/Steuerung/viele Umläufe"},
+                             {"check box", "Form1/Datum/bei heutigem Datum anhalten"},
+                             {"radio button", "Form1/Bahnkurve/sichtbar mit Koordinatensystem"},
+                             {"text", "Form1/Datum/Jahr"}},
+                            EnglishCaptions}),
+    [](const testing::TestParamInfo<Desktop>& info) { return std::string(info.param.name); });
+
+} // namespace
