@@ -3,7 +3,7 @@
 # and with "--tests" also those that the tests need.
 #   scripts/install-dependencies.sh [--tests]
 set -euo pipefail
-packages=(g++ cmake ninja-build qt6-base-dev libx11-dev qt6-translations-l10n fontconfig
+packages=(g++ cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools libx11-dev qt6-translations-l10n fontconfig
           fonts-liberation2 fonts-dejavu-core)
 if [ "${1:-}" = "--tests" ]; then
     packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils x11-xserver-utils
