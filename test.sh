@@ -5,7 +5,7 @@
 # virtual X server and removes the package again.
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/install-dependencies.sh
+./scripts/install-dependencies.sh --tests
 ./scripts/build.sh build
 ./scripts/build.sh build-sanitize -DORVANI_SANITIZE=ON
 export ASAN_OPTIONS=detect_leaks=1

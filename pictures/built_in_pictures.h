@@ -9,11 +9,11 @@
 #include <QImage>
 
 enum class BuiltInPicture {
-    PlainSky,      // Image1, 500 × 700
-    OrbitSky,      // Image2, 500 × 700
-    CoordinateSky, // Image3, 500 × 700
-    VelocityChart, // Image6, 500 × 306
-    Title,         // Image4, 988 × 590
+    PlainSky,      // 500 × 700
+    OrbitSky,      // 500 × 700
+    CoordinateSky, // 500 × 700
+    VelocityChart, // 500 × 306
+    Title,         // 988 × 590
 };
 
 // The picture as stored, converted to QImage::Format_RGB32.

@@ -2,11 +2,25 @@
 
 #include "platform/fonts.h"
 #include "platform/main_window.h"
+#include "platform/translations.h"
 
-Application::Application(int& argc, char** argv) : application_(argc, argv) {}
+#include <QtGlobal>
 
-void Application::Initialize() {
+void UseWholeNumberScaleFactors() {
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
+
+Application::Application(int& argc, char** argv) {
+    UseWholeNumberScaleFactors();
+    application_ = std::make_unique<QApplication>(argc, argv);
+}
+
+void Application::Initialize(const QString& language) {
     InstallFontSubstitutes();
+    if (!InstallQtTranslations(language))
+        qWarning("Qt's translations for \"%s\" were not found; Qt's own texts stay English.",
+                 qPrintable(language));
     QApplication::setApplicationName(QStringLiteral("Orvani"));
     QApplication::setQuitOnLastWindowClosed(true);
 }

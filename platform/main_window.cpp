@@ -1,6 +1,7 @@
 #include "platform/main_window.h"
 
 #include "platform/handler_guard.h"
+#include "platform/window_manager.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -41,7 +42,9 @@ bool MainWindow::event(QEvent* event) {
 }
 
 void MainWindow::AfterFirstShow() {
-    if (isMaximized() && screen() != nullptr) {
+    // A window manager maximises the window itself, framed, and marks it maximised;
+    // resizing it here would pull it out of that state and its frame off the screen.
+    if (isMaximized() && screen() != nullptr && !WindowManagerRuns()) {
         const QRect available = screen()->availableGeometry();
         if (frameGeometry().size() != available.size()) {
             const QMargins frame(geometry().left() - frameGeometry().left(),

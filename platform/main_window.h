@@ -1,9 +1,10 @@
 #pragma once
 
 // The program's main window: shown maximised, with a handler that runs once, at its
-// first activation. Without a window manager (a bare X server) a window is neither
-// maximised nor activated by anyone; the window then takes the screen's available area
-// itself and runs the first-activation handler once it has been shown.
+// first activation. A running window manager maximises it. Without a window manager (a
+// bare X server) a window is neither maximised nor activated by anyone; the window then
+// takes the screen's available area itself and runs the first-activation handler once
+// it has been shown.
 
 #include <QWidget>
 #include <functional>

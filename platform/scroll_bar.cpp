@@ -5,4 +5,7 @@ ScrollBar::ScrollBar(QWidget* parent) : Control<QScrollBar>(Qt::Horizontal, pare
     setSingleStep(1);
     setPageStep(1);
     setFocusPolicy(Qt::StrongFocus); // a tab stop: the arrow keys move it
+    // Qt's menu for scroll bars jumps to the ends and by pages; the bar moves one step
+    // at a time only.
+    setContextMenuPolicy(Qt::NoContextMenu);
 }

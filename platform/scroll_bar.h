@@ -1,7 +1,7 @@
 #pragma once
 
 // A horizontal scroll bar from 0 to 100; an arrow click and a click into the track
-// both move it by one.
+// both move it by one. It has no context menu.
 
 #include "platform/control.h"
 

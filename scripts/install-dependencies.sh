@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, if any is missing.
+# Installs the Debian packages that are missing: those that building and running need,
+# and with "--tests" also those that the tests need.
+#   scripts/install-dependencies.sh [--tests]
 set -euo pipefail
-packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev fontconfig
-          fonts-liberation2 fonts-dejavu-core xvfb xauth xdotool x11-utils imagemagick faketime
-          appstream desktop-file-utils dpkg-dev libx11-dev dbus python3-pyatspi)
+packages=(g++ cmake ninja-build qt6-base-dev libx11-dev qt6-translations-l10n fontconfig
+          fonts-liberation2 fonts-dejavu-core)
+if [ "${1:-}" = "--tests" ]; then
+    packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils x11-xserver-utils
+               imagemagick faketime appstream desktop-file-utils dpkg-dev dbus python3-pyatspi
+               openbox)
+fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

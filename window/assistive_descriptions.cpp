@@ -17,16 +17,13 @@ void SetAccessibleTexts(QWidget* control, const QString& name, const QString& de
 void SimulationWindow::DescribeForAssistiveTechnology() {
     SetAccessibleTexts(backdrop, tr("Hintergrund"));
     SetAccessibleTexts(orbitSkyPicture, tr("Himmel mit Bahnkurve"));
-    SetAccessibleTexts(coordinateSkyPicture,
-                       tr("Himmel mit Bahnkurve und Koordinatensystem"));
+    SetAccessibleTexts(coordinateSkyPicture, tr("Himmel mit Bahnkurve und Koordinatensystem"));
     SetAccessibleTexts(skyPanel, tr("Himmel"));
     SetAccessibleTexts(plainSkyPicture, tr("Himmel ohne Bahnkurve"));
-    SetAccessibleTexts(
-        skyPaintBox, tr("Himmelsansicht"),
-        tr("Himmelsansicht: der Stern auf seiner Bahn um das Schwarze Loch"));
+    SetAccessibleTexts(skyPaintBox, tr("Himmelsansicht"),
+                       tr("Himmelsansicht: der Stern auf seiner Bahn um das Schwarze Loch"));
     SetAccessibleTexts(runPanel, tr("Steuerung"));
-    SetAccessibleTexts(resumeButton, tr("Weiter"),
-                       tr("Setzt die angehaltene Simulation fort"));
+    SetAccessibleTexts(resumeButton, tr("Weiter"), tr("Setzt die angehaltene Simulation fort"));
     SetAccessibleTexts(datePanel, tr("Datum"));
     SetAccessibleTexts(dateStopResumeButton, tr("Weiter"),
                        tr("Setzt die beim heutigen Datum angehaltene Simulation fort"));

@@ -13,7 +13,7 @@ const QRect DesignedClientArea(115, 190, 983, 938);
 
 } // namespace
 
-SimulationWindow::SimulationWindow() {
+SimulationWindow::SimulationWindow(const QString& language) {
     setWindowTitle(QStringLiteral("Form1"));
     setWindowIcon(ProgramIcon());
     SetDesignedGeometry(DesignedClientArea);
@@ -32,7 +32,7 @@ SimulationWindow::SimulationWindow() {
     CreateOrbitViewPanel();
     CreatePrecessionPanel();
     CreateTitlePanel();
-    LoadPictures();
+    LoadPictures(language);
     SetTabOrder();
     DescribeForAssistiveTechnology();
     CreateSimulationParts();

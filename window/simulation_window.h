@@ -13,6 +13,7 @@
 #include "platform/check_box.h"
 #include "platform/edit.h"
 #include "platform/image_control.h"
+#include "platform/interface_language.h"
 #include "platform/label.h"
 #include "platform/main_window.h"
 #include "platform/paint_box.h"
@@ -31,9 +32,10 @@ class SimulationWindow : public MainWindow, private UserChoices {
     Q_DECLARE_TR_FUNCTIONS(SimulationWindow)
 
   public:
-    // Builds the controls as designed, loads the five pictures and sets up the
-    // simulation from its start state.
-    SimulationWindow();
+    // Builds the controls as designed, loads the five pictures with the lettering of
+    // `language` ("de" or "en"; the captions follow the installed translation) and sets
+    // up the simulation from its start state.
+    explicit SimulationWindow(const QString& language = GermanLanguage);
     ~SimulationWindow() override;
     SimulationWindow(const SimulationWindow&) = delete;
     SimulationWindow& operator=(const SimulationWindow&) = delete;
@@ -138,7 +140,7 @@ class SimulationWindow : public MainWindow, private UserChoices {
     void CreateOrbitViewPanel();
     void CreatePrecessionPanel();
     void CreateTitlePanel();
-    void LoadPictures();
+    void LoadPictures(const QString& language);
     void DescribeForAssistiveTechnology();
     void SetTabOrder();
     void CreateSimulationParts();

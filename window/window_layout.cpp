@@ -4,6 +4,7 @@
 #include "pictures/built_in_pictures.h"
 #include "platform/colour_value.h"
 #include "platform/fonts.h"
+#include "platform/interface_language.h"
 #include "window/simulation_window.h"
 
 #include <initializer_list>
@@ -41,8 +42,8 @@ Edit* NewDateField(QWidget* parent, const QString& name, int left, int width) {
     return field;
 }
 
-Bitmap Picture(BuiltInPicture which) {
-    return Bitmap(LoadBuiltInPicture(which));
+Bitmap Picture(BuiltInPicture which, PictureLanguage language) {
+    return Bitmap(LoadBuiltInPicture(which, language));
 }
 
 } // namespace
@@ -72,19 +73,14 @@ void SimulationWindow::CreateRunPanel() {
     infoButton = Placed(new Button(runPanel, tr("Info")), 52, 112, 75, 25);
     pauseButton = Placed(new Button(runPanel, tr("Pause")), 138, 80, 75, 25);
     newButton = Placed(new Button(runPanel, tr("Neu")), 52, 80, 75, 25);
-    manyRevolutionsButton =
-        Placed(new Button(runPanel, tr("viele Umläufe")), 136, 16, 113, 25);
-    oneRevolutionButton =
-        Placed(new Button(runPanel, tr("ein Umlauf")), 16, 16, 113, 25);
+    manyRevolutionsButton = Placed(new Button(runPanel, tr("viele Umläufe")), 136, 16, 113, 25);
+    oneRevolutionButton = Placed(new Button(runPanel, tr("ein Umlauf")), 16, 16, 113, 25);
     speedBar = Placed(new ScrollBar(runPanel), 16, 213, 233, 12);
     speedBar->SetPosition(95);
     speedBar->setAccessibleName(tr("Simulationsgeschwindigkeit"));
-    invertButton =
-        Placed(new Button(runPanel, tr("Farbe invertieren")), 52, 48, 161, 25);
-    chartShownButton =
-        Placed(new RadioButton(runPanel, tr("RV-Kurve")), 16, 160, 113, 17);
-    chartHiddenButton =
-        Placed(new RadioButton(runPanel, tr("keine RV-Kurve")), 112, 160, 137, 17);
+    invertButton = Placed(new Button(runPanel, tr("Farbe invertieren")), 52, 48, 161, 25);
+    chartShownButton = Placed(new RadioButton(runPanel, tr("RV-Kurve")), 16, 160, 113, 17);
+    chartHiddenButton = Placed(new RadioButton(runPanel, tr("keine RV-Kurve")), 112, 160, 137, 17);
     chartHiddenButton->SetChecked(true);
 }
 
@@ -97,10 +93,9 @@ void SimulationWindow::CreateDatePanel() {
     dayField = NewDateField(datePanel, tr("Tag"), 24, 41);
     monthField = NewDateField(datePanel, tr("Monat"), 80, 41);
     yearField = NewDateField(datePanel, tr("Jahr"), 136, 57);
-    stopAtTodayBox = Placed(new CheckBox(datePanel, tr("bei heutigem Datum anhalten")),
-                            24, 118, 161, 35);
-    dateStopResumeButton =
-        Placed(new Button(datePanel, tr("Weiter")), 24, 153, 161, 22);
+    stopAtTodayBox =
+        Placed(new CheckBox(datePanel, tr("bei heutigem Datum anhalten")), 24, 118, 161, 35);
+    dateStopResumeButton = Placed(new Button(datePanel, tr("Weiter")), 24, 153, 161, 22);
     dateStopResumeButton->SetEnabled(false);
 }
 
@@ -120,46 +115,42 @@ void SimulationWindow::CreateChartPanel() {
 void SimulationWindow::CreateOrbitViewPanel() {
     orbitViewPanel = NewPanel(this, ControlPanelColour, QRect(512, 256, 265, 105));
     orbitViewLabel = NewLabel(orbitViewPanel, tr("Bahnkurve"), 92, 8);
-    orbitHiddenButton =
-        Placed(new RadioButton(orbitViewPanel, tr("unsichtbar")), 16, 32, 153, 17);
+    orbitHiddenButton = Placed(new RadioButton(orbitViewPanel, tr("unsichtbar")), 16, 32, 153, 17);
     orbitHiddenButton->SetChecked(true);
-    orbitShownButton =
-        Placed(new RadioButton(orbitViewPanel, tr("sichtbar")), 16, 56, 145, 17);
-    orbitWithCoordinatesButton =
-        Placed(new RadioButton(orbitViewPanel, tr("sichtbar mit Koordinatensystem")),
-               16, 80, 241, 17);
+    orbitShownButton = Placed(new RadioButton(orbitViewPanel, tr("sichtbar")), 16, 56, 145, 17);
+    orbitWithCoordinatesButton = Placed(
+        new RadioButton(orbitViewPanel, tr("sichtbar mit Koordinatensystem")), 16, 80, 241, 17);
 }
 
 void SimulationWindow::CreatePrecessionPanel() {
     precessionPanel = NewPanel(this, ControlPanelColour, QRect(784, 256, 228, 105));
     precessionLabel = NewLabel(precessionPanel, tr("Schwarzschild-Präzession"), 16, 8);
-    precessionOnButton =
-        Placed(new RadioButton(precessionPanel, tr("ein")), 16, 40, 49, 17);
-    precessionOffButton =
-        Placed(new RadioButton(precessionPanel, tr("aus")), 16, 64, 49, 17);
+    precessionOnButton = Placed(new RadioButton(precessionPanel, tr("ein")), 16, 40, 49, 17);
+    precessionOffButton = Placed(new RadioButton(precessionPanel, tr("aus")), 16, 64, 49, 17);
     precessionOffButton->SetChecked(true);
 }
 
 void SimulationWindow::CreateTitlePanel() {
-    // The title panel keeps its dark face under the theme: the title picture and the
-    // white credit line stand on it.
+    // Under the theme the title panel shows the theme's face, and the credit line its
+    // text colour, as every panel does.
     titlePanel = NewPanel(this, TitlePanelColour, QRect(8, 8, 1009, 705));
-    titlePanel->SetThemed(false);
     titlePicture = Placed(new ImageControl(titlePanel), 10, 24, 988, 590);
     creditLabel = new Label(titlePanel, tr("Orvani-Projekt 2020"));
     creditLabel->setFont(DesignFont(false));
     creditLabel->SetFontColour(clWhite);
     creditLabel->move(840, 680);
-    simulationButton =
-        Placed(new Button(titlePanel, tr("Simulation")), 432, 644, 137, 33);
+    simulationButton = Placed(new Button(titlePanel, tr("Simulation")), 432, 644, 137, 33);
 }
 
-void SimulationWindow::LoadPictures() {
-    plainSkyPicture->AssignPicture(Picture(BuiltInPicture::PlainSky));
-    orbitSkyPicture->AssignPicture(Picture(BuiltInPicture::OrbitSky));
-    coordinateSkyPicture->AssignPicture(Picture(BuiltInPicture::CoordinateSky));
-    chartPicture->AssignPicture(Picture(BuiltInPicture::VelocityChart));
-    titlePicture->AssignPicture(Picture(BuiltInPicture::Title));
+// The pictures with lettering in the window's language.
+void SimulationWindow::LoadPictures(const QString& language) {
+    const PictureLanguage lettering =
+        language == EnglishLanguage ? PictureLanguage::English : PictureLanguage::German;
+    plainSkyPicture->AssignPicture(Picture(BuiltInPicture::PlainSky, lettering));
+    orbitSkyPicture->AssignPicture(Picture(BuiltInPicture::OrbitSky, lettering));
+    coordinateSkyPicture->AssignPicture(Picture(BuiltInPicture::CoordinateSky, lettering));
+    chartPicture->AssignPicture(Picture(BuiltInPicture::VelocityChart, lettering));
+    titlePicture->AssignPicture(Picture(BuiltInPicture::Title, lettering));
 }
 
 // Panel by panel in the window's tab order (sky, run, date, title, calendar, chart,

@@ -51,8 +51,15 @@ TEST_F(Robustness, RunCommandsNestAtMost32Deep) {
 // and paused runs. After every pump: exactly one of "Pause" and "Weiter" is shown,
 // the day accumulator is 0 between steps, and the date only ever moves one day
 // forward or back to the start date (by "Neu").
+// ORVANI_SOAK_SEED and ORVANI_SOAK_CLICKS replace the seed and the number of clicks.
 TEST_F(Robustness, RandomClicksKeepTheInvariants) {
-    std::mt19937 random(20021504);
+    const auto setting = [](const char* name, unsigned long fallback) {
+        const QByteArray value = qgetenv(name);
+        return value.isEmpty() ? fallback : value.toULong();
+    };
+    const auto seed = setting("ORVANI_SOAK_SEED", 20021504);
+    SCOPED_TRACE("ORVANI_SOAK_SEED=" + std::to_string(seed));
+    std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
     const std::vector<QWidget*> controls{form_->oneRevolutionButton,
                                          form_->manyRevolutionsButton,
                                          form_->pauseButton,
@@ -70,7 +77,7 @@ TEST_F(Robustness, RandomClicksKeepTheInvariants) {
                                          form_->chartHiddenButton,
                                          form_->stopAtTodayBox,
                                          form_->dateStopResumeButton};
-    constexpr int Clicks = 2500;
+    const int Clicks = static_cast<int>(setting("ORVANI_SOAK_CLICKS", 2500));
     int clicks = 0;
     int violations = 0;
     long double lastMJD = State().currentMjd;

@@ -12,7 +12,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const QRgb TitleFace = qRgb(0x4B, 0x4B, 0x4B);
+const QRgb TitleFace = qRgb(0xD6, 0xD6, 0xD6);
 const QRgb Backdrop = qRgb(0x5C, 0x5C, 0x5C);
 const QRgb PanelFace = qRgb(0xD6, 0xD6, 0xD6);
 
@@ -21,9 +21,9 @@ bool TitlePanelShown(const QImage& screen) {
            screen.pixel(place::TitlePanel.right() + 2, 300) == Backdrop;
 }
 
-// The run panel's face shows where the title panel's face stood above the title picture.
+// The run panel's face shows where the title picture stood (its text, white there).
 bool PanelsShown(const QImage& screen) {
-    return !screen.isNull() && screen.pixel(place::RunPanel + QPoint(4, 4)) == PanelFace;
+    return !screen.isNull() && screen.pixel(place::RunPanel + QPoint(4, 40)) == PanelFace;
 }
 
 std::string FileNameOf(const testing::TestInfo& test) {
@@ -80,11 +80,17 @@ std::string AcceptanceTest::ScreenshotPath() const {
            FileNameOf(*testing::UnitTest::GetInstance()->current_test_info()) + ".png";
 }
 
-void AcceptanceTest::StartProgram(const std::vector<std::string>& extraEnvironment) {
+void AcceptanceTest::LaunchProgram(const std::vector<std::string>& extraEnvironment) {
     std::vector<std::string> environment = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"};
     environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
     program_ = std::make_unique<RunningProgram>(environment);
     ASSERT_TRUE(program_->Started()) << "could not start " ORVANI_PROGRAM;
+}
+
+void AcceptanceTest::StartProgram(const std::vector<std::string>& extraEnvironment) {
+    LaunchProgram(extraEnvironment);
+    if (HasFatalFailure())
+        return;
     MovePointerAway();
     const QImage screen =
         WaitForScreen([this](const QImage& s) { return TitlePanelShown(s); }, 30s);

@@ -41,11 +41,15 @@ class AcceptanceTest : public testing::Test {
     void SetUp() override;
     void TearDown() override;
 
+    // Starts the program with accessibility on.
+    void LaunchProgram(const std::vector<std::string>& extraEnvironment = {});
     // Starts the program with accessibility on and waits until its title panel shows.
     void StartProgram(const std::vector<std::string>& extraEnvironment = {});
     // Starts the program and clicks "Simulation"; returns once the panels show.
     void StartAndOpenSimulation(const std::vector<std::string>& extraEnvironment = {});
     RunningProgram& Program() { return *program_; }
+    // Ends the program (SIGTERM) if it still runs.
+    void EndProgram() { program_.reset(); }
 
     // A screenshot of the whole screen; the last one is what a failure leaves behind.
     QImage Screen();

@@ -32,6 +32,7 @@ AccessibleObject Parsed(const std::string& line) {
     object.showing = HasState(fields[5], "showing");
     object.enabled = HasState(fields[5], "enabled");
     object.checked = HasState(fields[5], "checked");
+    object.focused = HasState(fields[5], "focused");
     return object;
 }
 
@@ -67,6 +68,13 @@ AccessibleTree AccessibleTree::Read(pid_t pid) {
 const AccessibleObject* AccessibleTree::Find(std::string_view role, std::string_view path) const {
     for (const AccessibleObject& object : objects_)
         if (object.role == role && object.path == path)
+            return &object;
+    return nullptr;
+}
+
+const AccessibleObject* AccessibleTree::Focused() const {
+    for (const AccessibleObject& object : objects_)
+        if (object.focused)
             return &object;
     return nullptr;
 }

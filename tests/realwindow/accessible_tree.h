@@ -20,6 +20,7 @@ struct AccessibleObject {
     bool showing = false;        // on the screen: itself and all its parents shown
     bool enabled = false;
     bool checked = false;
+    bool focused = false; // has the keyboard focus
 };
 
 class AccessibleTree {
@@ -31,6 +32,8 @@ class AccessibleTree {
     bool Empty() const { return objects_.empty(); }
     // The object with this role at this path; null when there is none.
     const AccessibleObject* Find(std::string_view role, std::string_view path) const;
+    // The object with the keyboard focus; null when none has it.
+    const AccessibleObject* Focused() const;
 
   private:
     std::vector<AccessibleObject> objects_;

@@ -16,6 +16,14 @@ void ClickAt(QPoint at) {
     RunXdotool("mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1");
 }
 
+void RightClickAt(QPoint at) {
+    RunXdotool("mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 3");
+}
+
+void MovePointerTo(QPoint at) {
+    RunXdotool("mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()));
+}
+
 void MovePointerAway() {
-    RunXdotool("mousemove 1100 900");
+    MovePointerTo({1100, 900});
 }

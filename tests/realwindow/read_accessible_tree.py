@@ -5,7 +5,7 @@
 
 path holds the names from the top-level window down to the object, joined by "/";
 text is an edit field's text, value a scroll bar's position (empty when the object
-has none); states lists "showing", "enabled" and "checked" where they hold.
+has none); states lists "showing", "enabled", "checked" and "focused" where they hold.
 Usage: read_accessible_tree.py PID. Exit status 1 while the program has not
 registered on the accessibility bus.
 """
@@ -17,7 +17,7 @@ import pyatspi
 # A calendar's day grid: hundreds of cells and nothing the tests read.
 NOT_ENTERED = {pyatspi.ROLE_TABLE}
 STATES = (("showing", pyatspi.STATE_SHOWING), ("enabled", pyatspi.STATE_ENABLED),
-          ("checked", pyatspi.STATE_CHECKED))
+          ("checked", pyatspi.STATE_CHECKED), ("focused", pyatspi.STATE_FOCUSED))
 
 
 def clean(text):

@@ -8,7 +8,7 @@
 namespace {
 
 const QRgb Backdrop = qRgb(0x5C, 0x5C, 0x5C);
-const QRgb TitleFace = qRgb(0x4B, 0x4B, 0x4B);
+const QRgb TitleFace = qRgb(0xD6, 0xD6, 0xD6);
 const QRect TitlePanel = place::TitlePanel;
 const QPoint TitlePictureAt = TitlePanel.topLeft() + QPoint(10, 24);
 
@@ -52,9 +52,22 @@ TEST_F(TitlePanelTest, StandsOverTheBackdropAtItsPlace) {
             differing += screen.pixel(TitlePictureAt + QPoint(x, y)) != title.pixel(x, y);
     EXPECT_EQ(differing, 0);
 
-    // "Simulation" in the theme's button face, on the panel's dark face.
+    // "Simulation" in the theme's button face, on the theme's panel face.
     EXPECT_EQ(screen.pixel(place::Simulation.topLeft() + QPoint(6, 6)), qRgb(0xE2, 0xE2, 0xE2));
     EXPECT_EQ(screen.pixel(TitlePanel.topLeft() + QPoint(420, 660)), TitleFace);
+
+    // The credit line in the theme's black text on the face: no white left in it.
+    const QImage credit =
+        Crop(screen, QRect(TitlePanel.topLeft() + QPoint(840, 680), QSize(148, 16)));
+    int black = 0;
+    int white = 0;
+    for (int y = 0; y < credit.height(); ++y)
+        for (int x = 0; x < credit.width(); ++x) {
+            black += credit.pixel(x, y) == qRgb(0, 0, 0);
+            white += credit.pixel(x, y) == qRgb(0xFF, 0xFF, 0xFF);
+        }
+    EXPECT_GT(black, 0);
+    EXPECT_EQ(white, 0);
 }
 
 } // namespace

@@ -337,13 +337,15 @@ TEST_F(ControlTreeTest, EveryControlIsAsDesigned) {
 }
 
 // The controls in the window's tab chain, in the order Tab visits them (hidden or
-// disabled ones included, as the chain holds them).
+// disabled ones included, as the chain holds them; every radio button, as the tab stop
+// of its group moves with its checked button).
 std::vector<QWidget*> TabChain(SimulationWindow& form,
                                const std::map<std::string, QWidget*>& controls) {
     std::vector<QWidget*> chain;
     for (QWidget* next = form.nextInFocusChain(); next != &form; next = next->nextInFocusChain()) {
         for (const auto& [name, control] : controls)
-            if (control == next && (next->focusPolicy() & Qt::TabFocus))
+            if (control == next &&
+                (next->focusPolicy() & Qt::TabFocus || dynamic_cast<RadioButton*>(next)))
                 chain.push_back(next);
     }
     return chain;

@@ -46,7 +46,7 @@ TEST_F(WindowStartTest, CaptionDesignedAreaAndFonts) {
     const QFontInfo credit(form.creditLabel->font());
     EXPECT_EQ(credit.pixelSize(), 13);
     EXPECT_FALSE(credit.bold());
-    EXPECT_EQ(form.creditLabel->TextColour(), QColor(Qt::white));
+    EXPECT_EQ(form.creditLabel->TextColour(), QColor(Qt::black));
     for (Edit* field : {form.dayField, form.monthField, form.yearField}) {
         EXPECT_TRUE(field->ReadOnly());
         EXPECT_TRUE(QFontInfo(field->font()).bold());

@@ -1,0 +1,33 @@
+#pragma once
+
+// The program's command line: what the user asked for before any window exists. Parsed
+// without a Qt application object, so --help, --version and mistakes are answered
+// without a display.
+
+#include <QString>
+#include <QStringList>
+
+struct CommandLine {
+    enum class Action {
+        OpenWindow,   // the usual start: the main window until it is closed
+        PrintAndExit, // print `text` and end with `exitStatus`, no window
+    };
+    Action action = Action::OpenWindow;
+
+    // The language of the user interface and of Qt's own texts.
+    QString language = QStringLiteral("de");
+
+    // For PrintAndExit: the text, where it goes, and the program's exit status.
+    QString text;
+    bool textIsError = false; // standard error instead of standard output
+    int exitStatus = 0;
+};
+
+// Exit status for a command line the program does not understand.
+inline constexpr int UsageErrorStatus = 2;
+
+// `arguments` as main receives them, the program's name first.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+// Prints the text of a PrintAndExit command line where it belongs; the exit status.
+int PrintAndExit(const CommandLine& commandLine);

@@ -1,0 +1,30 @@
+// The speed bar offers no context menu: a right click on it changes nothing on the
+// screen (Qt's menu had English entries and jumped the bar to its ends).
+
+#include "acceptance_test.h"
+#include "mouse.h"
+#include "window_places.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class SpeedBarMenuTest : public AcceptanceTest {};
+
+TEST_F(SpeedBarMenuTest, RightClickOpensNothingAndLeavesTheBarWhereItStands) {
+    StartAndOpenSimulation();
+    ASSERT_FALSE(HasFatalFailure());
+    const QImage before = Screen();
+
+    RightClickAt(place::SpeedBar.center());
+    MovePointerAway(); // off the bar, which is drawn lit under the pointer
+    // A menu would show within moments; waiting for one that does not come takes the
+    // whole limit.
+    const QImage after = WaitForScreen([&](const QImage& screen) { return screen != before; }, 3s);
+    EXPECT_EQ(after, before) << "the right click changed the screen";
+    EXPECT_EQ(
+        Control(Accessible(), "scroll bar", "Form1/Steuerung/Simulationsgeschwindigkeit").value,
+        95.0);
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+// The program under a window manager (openbox, on an X server of the test's own): the
+// window manager maximises the window, its frame with the title bar stands on the
+// screen, the client area inside the work area, and the frame's close button ends the
+// program.
+
+#include "acceptance_test.h"
+#include "mouse.h"
+#include "window_manager_state.h"
+#include "x_server.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const QSize ScreenSize(1280, 1024);
+
+class WindowManagerTest : public AcceptanceTest {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(server_.Running()) << "Xvfb did not start";
+        AcceptanceTest::SetUp();
+        if (IsSkipped())
+            return;
+        windowManager_ = std::make_unique<BackgroundProcess>("openbox");
+        ASSERT_TRUE(windowManager_->Started()) << "openbox did not start";
+        ASSERT_TRUE(WaitUntil(WindowManagerAnnounced, 10s)) << "openbox did not announce itself";
+    }
+
+    void TearDown() override {
+        AcceptanceTest::TearDown();
+        windowManager_.reset();
+    }
+
+    // The program's window once the window manager reports it maximised; else as it is.
+    std::optional<ManagedWindow> MaximisedWindow() {
+        std::optional<ManagedWindow> window;
+        WaitUntil(
+            [&] {
+                window = ManagedWindowOf(Program().Pid());
+                return window && window->maximised;
+            },
+            30s);
+        return window;
+    }
+
+  private:
+    XServer server_{ScreenSize};
+    std::unique_ptr<BackgroundProcess> windowManager_;
+};
+
+TEST_F(WindowManagerTest, MaximisesTheWindowWithItsFrameOnTheScreen) {
+    LaunchProgram();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::optional<ManagedWindow> window = MaximisedWindow();
+    ASSERT_TRUE(window.has_value()) << "the window manager lists no window of the program";
+    EXPECT_TRUE(window->maximised) << "the window manager did not mark the window maximised";
+    EXPECT_GT(window->frame.top(), 0) << "no title bar";
+    const QRect screen(QPoint(0, 0), ScreenSize);
+    EXPECT_TRUE(screen.contains(window->Frame()))
+        << "frame " << window->Frame().x() << "," << window->Frame().y() << " "
+        << window->Frame().width() << "x" << window->Frame().height();
+    const QRect workArea = WorkArea();
+    ASSERT_FALSE(workArea.isEmpty());
+    EXPECT_TRUE(workArea.contains(window->client));
+    // Maximised: the frame fills the work area's width.
+    EXPECT_EQ(window->Frame().width(), workArea.width());
+}
+
+TEST_F(WindowManagerTest, TheFramesCloseButtonEndsTheProgram) {
+    LaunchProgram();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::optional<ManagedWindow> window = MaximisedWindow();
+    ASSERT_TRUE(window && window->maximised);
+    // Openbox puts the close button at the title bar's right end.
+    const QRect frame = window->Frame();
+    ClickAt({frame.right() - window->frame.right() - 8, frame.top() + window->frame.top() / 2});
+    EXPECT_EQ(Program().WaitForExit(10s), 0);
+}
+
+} // namespace
