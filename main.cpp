@@ -2,6 +2,7 @@
 // for no window), then the application with the program's fonts, translations and
 // theme, the main window, and the event loop until the window is closed.
 
+#include "command/ephemeris_command.h"
 #include "command_line.h"
 #include "platform/application.h"
 #include "platform/style_manager.h"
@@ -22,6 +23,8 @@ int main(int argc, char* argv[]) {
     const CommandLine commandLine = ParseCommandLine(ArgumentsOf(argc, argv));
     if (commandLine.action == CommandLine::Action::PrintAndExit)
         return PrintAndExit(commandLine);
+    if (commandLine.action == CommandLine::Action::WriteEphemeris)
+        return WriteEphemeris(commandLine.ephemeris, commandLine.ephemerisOutput);
     Application application(argc, argv);
     application.Initialize(commandLine.language);
     TrySetStyle(QStringLiteral("Aqua Light Slate"));

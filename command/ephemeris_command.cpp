@@ -25,7 +25,7 @@ QString Quoted(const QString& text) {
 }
 
 int CannotWrite(const QString& path, const QString& reason) {
-    return Fail(QStringLiteral("Die Tabelle kann nicht nach %1 geschrieben werden: %2")
+    return Fail(QStringLiteral("die Tabelle kann nicht nach %1 geschrieben werden: %2")
                     .arg(Quoted(path), reason));
 }
 
@@ -33,7 +33,7 @@ int WriteToStandardOutput(const EphemerisRequest& request) {
     WriteEphemerisCsv(std::cout, request);
     std::cout.flush();
     if (!std::cout || std::fflush(stdout) != 0)
-        return Fail(QStringLiteral("Die Tabelle kann nicht auf die Standardausgabe geschrieben "
+        return Fail(QStringLiteral("die Tabelle kann nicht auf die Standardausgabe geschrieben "
                                    "werden: %1")
                         .arg(QString::fromLocal8Bit(std::strerror(errno ? errno : EIO))));
     return 0;
@@ -48,7 +48,7 @@ bool IsReplaceable(const QString& path) {
 
 int WriteToFile(const EphemerisRequest& request, const QString& path) {
     if (!IsReplaceable(path))
-        return CannotWrite(path, QStringLiteral("Das ist keine gewöhnliche Datei."));
+        return CannotWrite(path, QStringLiteral("das ist keine gewöhnliche Datei"));
     // Past a file size limit the write fails with EFBIG, and the temporary file is
     // removed below, instead of the process being killed with the file half written.
     std::signal(SIGXFSZ, SIG_IGN);

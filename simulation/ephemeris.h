@@ -12,8 +12,10 @@
 #include <cstdint>
 #include <functional>
 
+inline constexpr int MaxEphemerisRevolutions = 100;
+
 struct EphemerisRequest {
-    int revolutions = 1;
+    int revolutions = 1; // 1 to MaxEphemerisRevolutions
     // Before each revolution the argument of periapsis advances by one precession step,
     // as "viele Umläufe" does with precession "ein".
     bool precession = false;
