@@ -1,34 +1,65 @@
 #include "command_line.h"
 
+#include "platform/interface_language.h"
+#include "platform/translations.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QRegularExpression>
+#include <QTranslator>
 #include <cstdio>
 
 namespace {
 
+// The command line speaks the language of the user interface. It is answered before any
+// application object exists to install a translation in, so it asks the program's
+// translation directly.
+class Texts {
+  public:
+    explicit Texts(const QString& language) {
+        if (language != GermanLanguage)
+            static_cast<void>(translator_.load(ProgramTranslationFile(language)));
+    }
+
+    QString operator()(const char* source) const {
+        const QString translated = translator_.translate("CommandLine", source);
+        return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+    }
+
+  private:
+    QTranslator translator_;
+};
+
 const QCommandLineOption
     HelpOption({QStringLiteral("h"), QStringLiteral("help")},
-               QStringLiteral("Zeigt diese Hilfe an und beendet das Programm."));
-const QCommandLineOption
-    VersionOption({QStringLiteral("v"), QStringLiteral("version")},
-                  QStringLiteral("Zeigt die Versionsnummer an und beendet das Programm."));
-
+               QT_TRANSLATE_NOOP("CommandLine", "Zeigt diese Hilfe an und beendet das Programm."));
+const QCommandLineOption VersionOption(
+    {QStringLiteral("v"), QStringLiteral("version")},
+    QT_TRANSLATE_NOOP("CommandLine", "Zeigt die Versionsnummer an und beendet das Programm."));
+const QCommandLineOption LanguageOption(
+    QStringLiteral("language"),
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "Sprache der Oberfläche: de oder en; ohne diese Option die des Desktops."),
+    QStringLiteral("de|en"));
 const QCommandLineOption EphemerisOption(
     QStringLiteral("ephemeris"),
-    QStringLiteral("Schreibt die simulierten Messwerte als CSV-Tabelle, ohne Fenster."));
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "Schreibt die simulierten Messwerte als CSV-Tabelle, ohne Fenster."));
 const QCommandLineOption
     RevolutionsOption(QStringLiteral("revolutions"),
-                      QStringLiteral("Umläufe der Tabelle, 1 bis 100 (sonst 1)."),
+                      QT_TRANSLATE_NOOP("CommandLine", "Umläufe der Tabelle, 1 bis 100 (sonst 1)."),
                       QStringLiteral("N"));
-const QCommandLineOption PrecessionOption(QStringLiteral("precession"),
-                                          QStringLiteral("Tabelle mit Schwarzschild-Präzession."));
 const QCommandLineOption
-    OutputOption(QStringLiteral("output"),
-                 QStringLiteral("Tabelle in DATEI statt auf die Standardausgabe."),
-                 QStringLiteral("DATEI"));
+    PrecessionOption(QStringLiteral("precession"),
+                     QT_TRANSLATE_NOOP("CommandLine", "Tabelle mit Schwarzschild-Präzession."));
+const QCommandLineOption OutputOption(
+    QStringLiteral("output"),
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "Schreibt die Tabelle in die Datei FILE statt auf die Standardausgabe."),
+    QStringLiteral("FILE"));
 
 QList<QCommandLineOption> Options() {
-    return {HelpOption,        VersionOption,    EphemerisOption,
+    return {HelpOption,        VersionOption,    LanguageOption, EphemerisOption,
             RevolutionsOption, PrecessionOption, OutputOption};
 }
 
@@ -36,24 +67,28 @@ QString OptionNames(const QCommandLineOption& option) {
     QStringList names;
     for (const QString& name : option.names())
         names.push_back((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
-    const QString value = option.valueName().isEmpty() ? QString() : u' ' + option.valueName();
-    return names.join(QStringLiteral(", ")) + value;
+    QString text = names.join(QStringLiteral(", "));
+    if (!option.valueName().isEmpty())
+        text += QLatin1Char(' ') + option.valueName();
+    return text;
 }
 
-// QCommandLineParser's own help text would need a Qt application for its German
-// wording; this one needs none.
-QString HelpText() {
-    QString text = QStringLiteral(
+// QCommandLineParser's own help text would need a Qt application for its wording in the
+// user's language; this one needs none.
+QString HelpText(const Texts& texts) {
+    QString text = texts(QT_TRANSLATE_NOOP(
+        "CommandLine",
         "Aufruf: orvani [Optionen]\n"
         "\n"
         "Orvani zeigt einen Stern auf seiner Kepler-Bahn um das Schwarze Loch im Zentrum der\n"
         "Milchstraße, wie er von der Erde aus am Himmel erscheint. Ohne Optionen öffnet sich\n"
         "das Programmfenster.\n"
         "\n"
-        "Optionen:\n");
+        "Optionen:\n"));
     for (const QCommandLineOption& option : Options())
-        text +=
-            QStringLiteral("  %1  %2\n").arg(OptionNames(option), -15).arg(option.description());
+        text += QStringLiteral("  %1  %2\n")
+                    .arg(OptionNames(option), -18)
+                    .arg(texts(option.description().toUtf8().constData()));
     return text;
 }
 
@@ -70,13 +105,14 @@ CommandLine Printing(const QString& text, bool isError, int exitStatus) {
     return commandLine;
 }
 
-CommandLine UsageError(const QString& problem) {
-    return Printing(QStringLiteral("orvani: %1\nMehr dazu mit „orvani --help“.\n").arg(problem),
+CommandLine UsageError(const Texts& texts, const QString& problem) {
+    return Printing(QStringLiteral("orvani: %1\n").arg(problem) +
+                        texts(QT_TRANSLATE_NOOP("CommandLine", "Mehr dazu mit „orvani --help“.\n")),
                     true, UsageErrorStatus);
 }
 
-QString Quoted(const QString& text) {
-    return QStringLiteral("„%1“").arg(text);
+QString Quoted(const Texts& texts, const QString& text) {
+    return texts(QT_TRANSLATE_NOOP("CommandLine", "„%1“")).arg(text);
 }
 
 // Names an unknown option as the user typed it: "--frobnicate", "-x".
@@ -84,27 +120,30 @@ QString AsTyped(const QString& name) {
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
-// An option that takes a value but ends the command line; QCommandLineParser would say
-// so in English.
-QString OptionMissingItsValue(const QStringList& arguments) {
-    for (const QCommandLineOption& option : Options())
-        for (const QString& name : option.names())
-            if (!option.valueName().isEmpty() && arguments.last() == AsTyped(name))
-                return arguments.last();
-    return {};
+// QCommandLineParser words its other problems in English without an application object;
+// they are named here in the user's language.
+QString ParserProblem(const Texts& texts, const QString& errorText) {
+    static const QRegularExpression missingValue(QStringLiteral("^Missing value after '(.*)'"));
+    static const QRegularExpression unexpectedValue(
+        QStringLiteral("^Unexpected value after '(.*)'"));
+    if (const auto match = missingValue.match(errorText); match.hasMatch())
+        return texts(QT_TRANSLATE_NOOP("CommandLine", "Wert fehlt nach %1"))
+            .arg(Quoted(texts, match.captured(1)));
+    if (const auto match = unexpectedValue.match(errorText); match.hasMatch())
+        return texts(QT_TRANSLATE_NOOP("CommandLine", "unerwarteter Wert nach %1"))
+            .arg(Quoted(texts, match.captured(1)));
+    return errorText;
 }
 
-CommandLine ProblemOf(const QCommandLineParser& parser, const QStringList& arguments) {
+CommandLine ProblemOf(const Texts& texts, const QCommandLineParser& parser) {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty())
-        return UsageError(
-            QStringLiteral("unbekannte Option %1").arg(Quoted(AsTyped(unknown.first()))));
-    if (const QString option = OptionMissingItsValue(arguments); !option.isEmpty())
-        return UsageError(QStringLiteral("nach %1 fehlt der Wert").arg(Quoted(option)));
-    return UsageError(parser.errorText());
+        return UsageError(texts, texts(QT_TRANSLATE_NOOP("CommandLine", "unbekannte Option %1"))
+                                     .arg(Quoted(texts, AsTyped(unknown.first()))));
+    return UsageError(texts, ParserProblem(texts, parser.errorText()));
 }
 
-CommandLine Ephemeris(const QCommandLineParser& parser) {
+CommandLine Ephemeris(const Texts& texts, const QCommandLineParser& parser) {
     CommandLine commandLine;
     commandLine.action = CommandLine::Action::WriteEphemeris;
     if (parser.isSet(RevolutionsOption)) {
@@ -112,15 +151,18 @@ CommandLine Ephemeris(const QCommandLineParser& parser) {
         bool isNumber = false;
         const int revolutions = text.toInt(&isNumber);
         if (!isNumber || revolutions < 1 || revolutions > MaxEphemerisRevolutions)
-            return UsageError(QStringLiteral("ungültige Zahl der Umläufe %1, erlaubt sind 1 bis %2")
-                                  .arg(Quoted(text))
-                                  .arg(MaxEphemerisRevolutions));
+            return UsageError(
+                texts, texts(QT_TRANSLATE_NOOP("CommandLine", "ungültige Zahl der Umläufe %1, "
+                                                              "erlaubt sind 1 bis %2"))
+                           .arg(Quoted(texts, text))
+                           .arg(MaxEphemerisRevolutions));
         commandLine.ephemeris.revolutions = revolutions;
     }
     commandLine.ephemeris.precession = parser.isSet(PrecessionOption);
     commandLine.ephemerisOutput = parser.value(OutputOption);
     if (parser.isSet(OutputOption) && commandLine.ephemerisOutput.isEmpty())
-        return UsageError(QStringLiteral("nach „--output“ fehlt der Dateiname"));
+        return UsageError(texts,
+                          texts(QT_TRANSLATE_NOOP("CommandLine", "--output ohne Dateinamen")));
     return commandLine;
 }
 
@@ -129,27 +171,43 @@ bool AnyEphemerisDetail(const QCommandLineParser& parser) {
            parser.isSet(OutputOption);
 }
 
+// The language asked for, if it is one the program speaks; otherwise the desktop's.
+QString ChosenLanguage(const QCommandLineParser& parser) {
+    const QString asked = parser.value(LanguageOption);
+    return IsInterfaceLanguage(asked) ? asked : DesktopLanguage();
+}
+
 } // namespace
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     parser.addOptions(Options());
-    if (!parser.parse(arguments))
-        return ProblemOf(parser, arguments);
+    const bool parsed = parser.parse(arguments);
+    const QString language = ChosenLanguage(parser);
+    const Texts texts(language);
+    if (!parsed)
+        return ProblemOf(texts, parser);
+    if (parser.isSet(LanguageOption) && !IsInterfaceLanguage(parser.value(LanguageOption)))
+        return UsageError(
+            texts, texts(QT_TRANSLATE_NOOP("CommandLine",
+                                           "unbekannte Sprache %1 für --language: de oder en"))
+                       .arg(Quoted(texts, parser.value(LanguageOption))));
     if (!parser.positionalArguments().isEmpty())
-        return UsageError(QStringLiteral("unerwartetes Argument %1")
-                              .arg(Quoted(parser.positionalArguments().first())));
+        return UsageError(texts, texts(QT_TRANSLATE_NOOP("CommandLine", "unerwartetes Argument %1"))
+                                     .arg(Quoted(texts, parser.positionalArguments().first())));
     if (parser.isSet(HelpOption))
-        return Printing(HelpText(), false, 0);
+        return Printing(HelpText(texts), false, 0);
     if (parser.isSet(VersionOption))
         return Printing(VersionText(), false, 0);
-    if (parser.isSet(EphemerisOption))
-        return Ephemeris(parser);
-    if (AnyEphemerisDetail(parser))
-        return UsageError(QStringLiteral(
-            "„--revolutions“, „--precession“ und „--output“ gelten nur mit „--ephemeris“"));
-    return {};
+    if (!parser.isSet(EphemerisOption) && AnyEphemerisDetail(parser))
+        return UsageError(texts, texts(QT_TRANSLATE_NOOP(
+                                     "CommandLine", "„--revolutions“, „--precession“ und "
+                                                    "„--output“ gelten nur mit „--ephemeris“")));
+    CommandLine commandLine =
+        parser.isSet(EphemerisOption) ? Ephemeris(texts, parser) : CommandLine();
+    commandLine.language = language;
+    return commandLine;
 }
 
 int PrintAndExit(const CommandLine& commandLine) {

@@ -6,7 +6,10 @@
 #include "command_line.h"
 #include "platform/application.h"
 #include "platform/style_manager.h"
+#include "platform/translations.h"
 #include "window/simulation_window.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -17,6 +20,13 @@ QStringList ArgumentsOf(int argc, char* argv[]) {
     return arguments;
 }
 
+// The table needs no display: a core application only, for the messages' language.
+int WriteEphemerisWithoutWindow(int argc, char* argv[], const CommandLine& commandLine) {
+    QCoreApplication application(argc, argv);
+    InstallProgramTranslations(commandLine.language);
+    return WriteEphemeris(commandLine.ephemeris, commandLine.ephemerisOutput);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -24,10 +34,10 @@ int main(int argc, char* argv[]) {
     if (commandLine.action == CommandLine::Action::PrintAndExit)
         return PrintAndExit(commandLine);
     if (commandLine.action == CommandLine::Action::WriteEphemeris)
-        return WriteEphemeris(commandLine.ephemeris, commandLine.ephemerisOutput);
+        return WriteEphemerisWithoutWindow(argc, argv, commandLine);
     Application application(argc, argv);
     application.Initialize(commandLine.language);
     TrySetStyle(QStringLiteral("Aqua Light Slate"));
-    SimulationWindow window;
+    SimulationWindow window(commandLine.language);
     return application.Run(window);
 }

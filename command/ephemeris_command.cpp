@@ -3,6 +3,7 @@
 #include "command/device_stream_buffer.h"
 #include "simulation/ephemeris_csv.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
@@ -13,6 +14,10 @@
 
 namespace {
 
+QString Text(const char* source) {
+    return QCoreApplication::translate("EphemerisCommand", source);
+}
+
 int Fail(const QString& problem) {
     const QByteArray text = QStringLiteral("orvani: %1\n").arg(problem).toLocal8Bit();
     std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stderr);
@@ -21,11 +26,12 @@ int Fail(const QString& problem) {
 }
 
 QString Quoted(const QString& text) {
-    return QStringLiteral("„%1“").arg(text);
+    return Text(QT_TRANSLATE_NOOP("EphemerisCommand", "„%1“")).arg(text);
 }
 
 int CannotWrite(const QString& path, const QString& reason) {
-    return Fail(QStringLiteral("die Tabelle kann nicht nach %1 geschrieben werden: %2")
+    return Fail(Text(QT_TRANSLATE_NOOP("EphemerisCommand",
+                                       "die Tabelle kann nicht nach %1 geschrieben werden: %2"))
                     .arg(Quoted(path), reason));
 }
 
@@ -33,9 +39,10 @@ int WriteToStandardOutput(const EphemerisRequest& request) {
     WriteEphemerisCsv(std::cout, request);
     std::cout.flush();
     if (!std::cout || std::fflush(stdout) != 0)
-        return Fail(QStringLiteral("die Tabelle kann nicht auf die Standardausgabe geschrieben "
-                                   "werden: %1")
-                        .arg(QString::fromLocal8Bit(std::strerror(errno ? errno : EIO))));
+        return Fail(
+            Text(QT_TRANSLATE_NOOP("EphemerisCommand", "die Tabelle kann nicht auf die "
+                                                       "Standardausgabe geschrieben werden: %1"))
+                .arg(QString::fromLocal8Bit(std::strerror(errno ? errno : EIO))));
     return 0;
 }
 
@@ -48,7 +55,8 @@ bool IsReplaceable(const QString& path) {
 
 int WriteToFile(const EphemerisRequest& request, const QString& path) {
     if (!IsReplaceable(path))
-        return CannotWrite(path, QStringLiteral("das ist keine gewöhnliche Datei"));
+        return CannotWrite(
+            path, Text(QT_TRANSLATE_NOOP("EphemerisCommand", "das ist keine gewöhnliche Datei")));
     // Past a file size limit the write fails with EFBIG, and the temporary file is
     // removed below, instead of the process being killed with the file half written.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -1,7 +1,8 @@
 #pragma once
 
 // "orvani --ephemeris": the table of simulated observations, written to standard output
-// or to a file, without a window and without a display. Needs QtCore only.
+// or to a file, without a window and without a display. Needs QtCore only; its messages
+// are in the language of the program translation installed in the core application.
 
 #include "simulation/ephemeris.h"
 

@@ -18,6 +18,9 @@ Application::Application(int& argc, char** argv) {
 
 void Application::Initialize(const QString& language) {
     InstallFontSubstitutes();
+    if (!InstallProgramTranslations(language))
+        qWarning("The program's translation into \"%s\" is missing; its texts stay German.",
+                 qPrintable(language));
     if (!InstallQtTranslations(language))
         qWarning("Qt's translations for \"%s\" were not found; Qt's own texts stay English.",
                  qPrintable(language));

@@ -1,11 +1,20 @@
 #pragma once
 
-// The translations of Qt's own texts (the buttons of message boxes, the menus and
-// dialogs Qt builds itself) into the language of the user interface.
+// The translations of the user interface: the program's own texts (German is their
+// source language, so German needs none) and Qt's own texts (the buttons of message
+// boxes, the menus and dialogs Qt builds itself).
 
 #include <QString>
 
-// Loads Qt's translations for `language` ("de") from Qt's translations folder and
+// The compiled translation of the program's texts into `language`, embedded in the
+// program; no such file exists for German.
+QString ProgramTranslationFile(const QString& language);
+
+// Loads Qt's translations for `language` ("de", "en") from Qt's translations folder and
 // installs them in the running application. False when they are not found (Debian ships
 // them in qt6-translations-l10n); Qt's texts then stay English.
 bool InstallQtTranslations(const QString& language);
+
+// Installs the program's translation into `language` in the running application. True
+// for German, which needs none; false if the translation is missing.
+bool InstallProgramTranslations(const QString& language);

@@ -2,6 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Zeigt diese Hilfe an und beendet das Programm.</source>
+        <translation>Shows this help and exits.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Versionsnummer an und beendet das Programm.</source>
+        <translation>Shows the version number and exits.</translation>
+    </message>
+    <message>
+        <source>Sprache der Oberfläche: de oder en; ohne diese Option die des Desktops.</source>
+        <translation>Language of the user interface: de or en; without this option, the desktop&apos;s.</translation>
+    </message>
+    <message>
+        <source>Aufruf: orvani [Optionen]
+
+Orvani zeigt einen Stern auf seiner Kepler-Bahn um das Schwarze Loch im Zentrum der
+Milchstraße, wie er von der Erde aus am Himmel erscheint. Ohne Optionen öffnet sich
+das Programmfenster.
+
+Optionen:
+</source>
+        <translation>Usage: orvani [options]
+
+Orvani shows a star on its Kepler orbit around the black hole at the centre of the
+Milky Way, as it appears on the sky seen from the Earth. Without options the program
+window opens.
+
+Options:
+</translation>
+    </message>
+    <message>
+        <source>Mehr dazu mit „orvani --help“.
+</source>
+        <translation>See “orvani --help” for more.
+</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>unbekannte Option %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>unbekannte Sprache %1 für --language: de oder en</source>
+        <translation>unknown language %1 for --language: de or en</translation>
+    </message>
+    <message>
+        <source>unerwartetes Argument %1</source>
+        <translation>unexpected argument %1</translation>
+    </message>
+    <message>
+        <source>Wert fehlt nach %1</source>
+        <translation>missing value after %1</translation>
+    </message>
+    <message>
+        <source>unerwarteter Wert nach %1</source>
+        <translation>unexpected value after %1</translation>
+    </message>
+    <message>
+        <source>Schreibt die simulierten Messwerte als CSV-Tabelle, ohne Fenster.</source>
+        <translation>Writes the simulated measurements as a CSV table, without a window.</translation>
+    </message>
+    <message>
+        <source>Umläufe der Tabelle, 1 bis 100 (sonst 1).</source>
+        <translation>Revolutions in the table, 1 to 100 (otherwise 1).</translation>
+    </message>
+    <message>
+        <source>Tabelle mit Schwarzschild-Präzession.</source>
+        <translation>Table with Schwarzschild precession.</translation>
+    </message>
+    <message>
+        <source>Schreibt die Tabelle in die Datei FILE statt auf die Standardausgabe.</source>
+        <translation>Writes the table to the file FILE instead of standard output.</translation>
+    </message>
+    <message>
+        <source>ungültige Zahl der Umläufe %1, erlaubt sind 1 bis %2</source>
+        <translation>invalid number of revolutions %1, allowed are 1 to %2</translation>
+    </message>
+    <message>
+        <source>--output ohne Dateinamen</source>
+        <translation>--output without a file name</translation>
+    </message>
+    <message>
+        <source>„--revolutions“, „--precession“ und „--output“ gelten nur mit „--ephemeris“</source>
+        <translation>“--revolutions”, “--precession” and “--output” apply only with “--ephemeris”</translation>
+    </message>
+</context>
+<context>
+    <name>EphemerisCommand</name>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>die Tabelle kann nicht nach %1 geschrieben werden: %2</source>
+        <translation>cannot write the table to %1: %2</translation>
+    </message>
+    <message>
+        <source>die Tabelle kann nicht auf die Standardausgabe geschrieben werden: %1</source>
+        <translation>cannot write the table to standard output: %1</translation>
+    </message>
+    <message>
+        <source>das ist keine gewöhnliche Datei</source>
+        <translation>it is not a regular file</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReport</name>
     <message>
         <source>Integer overflow</source>

@@ -15,6 +15,9 @@ struct Case {
     int exitStatus;
     QString expectedOutput; // contained in standard output
     QString expectedError;  // contained in standard error
+    // The desktop's language settings: LANGUAGE and LANG (German unless given).
+    QString desktopLanguage = QStringLiteral("de");
+    QString desktopLocale = QStringLiteral("de_DE.UTF-8");
 };
 
 struct Result {
@@ -24,13 +27,16 @@ struct Result {
     QString error;
 };
 
-Result RunWithoutDisplay(const QStringList& arguments) {
+Result RunWithoutDisplay(const Case& c) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES"})
         environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANGUAGE"), c.desktopLanguage);
+    environment.insert(QStringLiteral("LANG"), c.desktopLocale);
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(ORVANI_PROGRAM), arguments);
+    program.start(QStringLiteral(ORVANI_PROGRAM), c.arguments);
     Result result;
     result.finished = program.waitForFinished(30000);
     if (!result.finished) {
@@ -47,7 +53,7 @@ class CommandLineTest : public testing::TestWithParam<Case> {};
 
 TEST_P(CommandLineTest, AnswersWithoutAWindow) {
     const Case& c = GetParam();
-    const Result result = RunWithoutDisplay(c.arguments);
+    const Result result = RunWithoutDisplay(c);
     ASSERT_TRUE(result.finished) << "the program did not end by itself";
     EXPECT_EQ(result.exitStatus, c.exitStatus) << result.error.toStdString();
     EXPECT_TRUE(result.output.contains(c.expectedOutput)) << result.output.toStdString();
@@ -72,7 +78,43 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"UnknownShortOption", {"-x"}, 2, "", "unbekannte Option „-x“"},
         Case{"UnknownBesideHelp", {"--help", "--colour"}, 2, "", "„--colour“"},
         Case{"UnexpectedArgument", {"sterne.txt"}, 2, "", "unerwartetes Argument „sterne.txt“"},
-        Case{"ErrorPointsToHelp", {"--frobnicate"}, 2, "", "orvani --help"}),
+        Case{"ErrorPointsToHelp", {"--frobnicate"}, 2, "", "orvani --help"},
+        Case{"HelpListsLanguage", {"--help"}, 0, "--language de|en", ""},
+        Case{"EnglishHelp", {"--language", "en", "--help"}, 0, "Usage: orvani [options]", ""},
+        Case{"EnglishDesktopHelp",
+             {"--help"},
+             0,
+             "Usage: orvani [options]",
+             "",
+             "en",
+             "en_US.UTF-8"},
+        Case{"GermanChosenOnEnglishDesktop",
+             {"--language=de", "--help"},
+             0,
+             "Aufruf: orvani [Optionen]",
+             "",
+             "en",
+             "en_US.UTF-8"},
+        Case{"PosixDesktopIsGerman", {"--help"}, 0, "Aufruf: orvani [Optionen]", "", "", "C"},
+        Case{"UntranslatedDesktopIsGerman",
+             {"--help"},
+             0,
+             "Aufruf: orvani [Optionen]",
+             "",
+             "fr",
+             "fr_FR.UTF-8"},
+        Case{"UnknownLanguage",
+             {"--language", "fr"},
+             2,
+             "",
+             "unbekannte Sprache „fr“ für --language: de oder en"},
+        Case{"LanguageWithoutValue", {"--language"}, 2, "", "Wert fehlt nach „--language“"},
+        Case{"ValueForHelp", {"--help=all"}, 2, "", "unerwarteter Wert nach „--help“"},
+        Case{"EnglishError",
+             {"--language", "en", "--frobnicate"},
+             2,
+             "",
+             "unknown option “--frobnicate”"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 } // namespace

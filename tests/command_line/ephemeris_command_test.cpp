@@ -25,16 +25,18 @@ struct Launch {
     QString standardOutputFile{};         // empty: captured
     rlim_t fileSizeLimit = RLIM_INFINITY; // bytes
     bool asUnprivilegedUser = false;      // when run as root, the child drops to nobody
-    QString locale{};                     // LC_ALL and LC_NUMERIC, if not empty
+    QString locale = QStringLiteral("C"); // LC_ALL, LC_NUMERIC and LANG
 };
 
 Result RunProgram(const Launch& launch) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
-    if (!launch.locale.isEmpty())
-        for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"})
-            environment.insert(QString::fromLatin1(name), launch.locale);
+    // The messages in German, the program's own language, with the system's reasons in
+    // English, unless a case asks for another language or locale.
+    environment.remove(QStringLiteral("LANGUAGE"));
+    for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"})
+        environment.insert(QString::fromLatin1(name), launch.locale);
     QProcess program;
     program.setProcessEnvironment(environment);
     if (!launch.standardOutputFile.isEmpty())
@@ -110,8 +112,7 @@ class EphemerisCommand : public testing::Test {
 TEST_F(EphemerisCommand, OneRevolutionOnStandardOutputWhateverTheLocale) {
     for (const QString& locale : {QStringLiteral("C"), QStringLiteral("de_DE.UTF-8")}) {
         SCOPED_TRACE(locale.toStdString());
-        const Result result =
-            RunProgram({.arguments = {"--ephemeris"}, .locale = locale});
+        const Result result = RunProgram({.arguments = {"--ephemeris"}, .locale = locale});
         ASSERT_EQ(result.exitStatus, 0) << result.error.toStdString();
         EXPECT_TRUE(result.error.isEmpty()) << result.error.toStdString();
         const QStringList lines = Lines(result.output);
@@ -188,9 +189,10 @@ INSTANTIATE_TEST_SUITE_P(
             "RevolutionsNotANumber", {"--ephemeris", "--revolutions", "abc"}, "Umläufe „abc“"},
         ErrorCase{"RevolutionsMissing",
                   {"--ephemeris", "--revolutions"},
-                  "nach „--revolutions“ fehlt der Wert"},
+                  "Wert fehlt nach „--revolutions“"},
         ErrorCase{
             "UnknownOption", {"--ephemeris", "--precesion"}, "unbekannte Option „--precesion“"},
+        ErrorCase{"OutputWithoutName", {"--ephemeris", "--output", ""}, "--output ohne Dateinamen"},
         ErrorCase{
             "RevolutionsWithoutEphemeris", {"--revolutions", "3"}, "gelten nur mit „--ephemeris“"},
         ErrorCase{"MissingFolder",
@@ -208,6 +210,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--ephemeris", "--revolutions", "3", "--output", "@/tabelle.csv"},
                   "„@/tabelle.csv“ geschrieben werden: File too large",
                   64 * 1024},
+        ErrorCase{"EnglishRevolutions",
+                  {"--language", "en", "--ephemeris", "--revolutions", "0"},
+                  "invalid number of revolutions “0”, allowed are 1 to 100"},
+        ErrorCase{"EnglishMissingFolder",
+                  {"--language", "en", "--ephemeris", "--output", "@/fehlt/tabelle.csv"},
+                  "cannot write the table to “@/fehlt/tabelle.csv”: No such file or directory"},
         ErrorCase{"StandardOutputFull",
                   {"--ephemeris"},
                   "Standardausgabe geschrieben werden: No space left on device",
