@@ -41,9 +41,26 @@ const QCommandLineOption LanguageOption(
     QT_TRANSLATE_NOOP("CommandLine",
                       "Sprache der Oberfläche: de oder en; ohne diese Option die des Desktops."),
     QStringLiteral("de|en"));
+const QCommandLineOption EphemerisOption(
+    QStringLiteral("ephemeris"),
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "Schreibt die simulierten Messwerte als CSV-Tabelle, ohne Fenster."));
+const QCommandLineOption
+    RevolutionsOption(QStringLiteral("revolutions"),
+                      QT_TRANSLATE_NOOP("CommandLine", "Umläufe der Tabelle, 1 bis 100 (sonst 1)."),
+                      QStringLiteral("N"));
+const QCommandLineOption
+    PrecessionOption(QStringLiteral("precession"),
+                     QT_TRANSLATE_NOOP("CommandLine", "Tabelle mit Schwarzschild-Präzession."));
+const QCommandLineOption OutputOption(
+    QStringLiteral("output"),
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "Schreibt die Tabelle in die Datei FILE statt auf die Standardausgabe."),
+    QStringLiteral("FILE"));
 
 QList<QCommandLineOption> Options() {
-    return {HelpOption, VersionOption, LanguageOption};
+    return {HelpOption,        VersionOption,    LanguageOption, EphemerisOption,
+            RevolutionsOption, PrecessionOption, OutputOption};
 }
 
 QString OptionNames(const QCommandLineOption& option) {
@@ -126,6 +143,34 @@ CommandLine ProblemOf(const Texts& texts, const QCommandLineParser& parser) {
     return UsageError(texts, ParserProblem(texts, parser.errorText()));
 }
 
+CommandLine Ephemeris(const Texts& texts, const QCommandLineParser& parser) {
+    CommandLine commandLine;
+    commandLine.action = CommandLine::Action::WriteEphemeris;
+    if (parser.isSet(RevolutionsOption)) {
+        const QString text = parser.value(RevolutionsOption);
+        bool isNumber = false;
+        const int revolutions = text.toInt(&isNumber);
+        if (!isNumber || revolutions < 1 || revolutions > MaxEphemerisRevolutions)
+            return UsageError(
+                texts, texts(QT_TRANSLATE_NOOP("CommandLine", "ungültige Zahl der Umläufe %1, "
+                                                              "erlaubt sind 1 bis %2"))
+                           .arg(Quoted(texts, text))
+                           .arg(MaxEphemerisRevolutions));
+        commandLine.ephemeris.revolutions = revolutions;
+    }
+    commandLine.ephemeris.precession = parser.isSet(PrecessionOption);
+    commandLine.ephemerisOutput = parser.value(OutputOption);
+    if (parser.isSet(OutputOption) && commandLine.ephemerisOutput.isEmpty())
+        return UsageError(texts,
+                          texts(QT_TRANSLATE_NOOP("CommandLine", "--output ohne Dateinamen")));
+    return commandLine;
+}
+
+bool AnyEphemerisDetail(const QCommandLineParser& parser) {
+    return parser.isSet(RevolutionsOption) || parser.isSet(PrecessionOption) ||
+           parser.isSet(OutputOption);
+}
+
 // The language asked for, if it is one the program speaks; otherwise the desktop's.
 QString ChosenLanguage(const QCommandLineParser& parser) {
     const QString asked = parser.value(LanguageOption);
@@ -155,7 +200,12 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return Printing(HelpText(texts), false, 0);
     if (parser.isSet(VersionOption))
         return Printing(VersionText(), false, 0);
-    CommandLine commandLine;
+    if (!parser.isSet(EphemerisOption) && AnyEphemerisDetail(parser))
+        return UsageError(texts, texts(QT_TRANSLATE_NOOP(
+                                     "CommandLine", "„--revolutions“, „--precession“ und "
+                                                    "„--output“ gelten nur mit „--ephemeris“")));
+    CommandLine commandLine =
+        parser.isSet(EphemerisOption) ? Ephemeris(texts, parser) : CommandLine();
     commandLine.language = language;
     return commandLine;
 }

@@ -4,13 +4,16 @@
 // without a Qt application object, so --help, --version and mistakes are answered
 // without a display.
 
+#include "simulation/ephemeris.h"
+
 #include <QString>
 #include <QStringList>
 
 struct CommandLine {
     enum class Action {
-        OpenWindow,   // the usual start: the main window until it is closed
-        PrintAndExit, // print `text` and end with `exitStatus`, no window
+        OpenWindow,     // the usual start: the main window until it is closed
+        PrintAndExit,   // print `text` and end with `exitStatus`, no window
+        WriteEphemeris, // write the table of simulated observations, no window
     };
     Action action = Action::OpenWindow;
 
@@ -21,6 +24,10 @@ struct CommandLine {
     QString text;
     bool textIsError = false; // standard error instead of standard output
     int exitStatus = 0;
+
+    // For WriteEphemeris: which revolutions, and the file (standard output if empty).
+    EphemerisRequest ephemeris;
+    QString ephemerisOutput;
 };
 
 // Exit status for a command line the program does not understand.

@@ -2,10 +2,14 @@
 // for no window), then the application with the program's fonts, translations and
 // theme, the main window, and the event loop until the window is closed.
 
+#include "command/ephemeris_command.h"
 #include "command_line.h"
 #include "platform/application.h"
 #include "platform/style_manager.h"
+#include "platform/translations.h"
 #include "window/simulation_window.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -16,12 +20,21 @@ QStringList ArgumentsOf(int argc, char* argv[]) {
     return arguments;
 }
 
+// The table needs no display: a core application only, for the messages' language.
+int WriteEphemerisWithoutWindow(int argc, char* argv[], const CommandLine& commandLine) {
+    QCoreApplication application(argc, argv);
+    InstallProgramTranslations(commandLine.language);
+    return WriteEphemeris(commandLine.ephemeris, commandLine.ephemerisOutput);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     const CommandLine commandLine = ParseCommandLine(ArgumentsOf(argc, argv));
     if (commandLine.action == CommandLine::Action::PrintAndExit)
         return PrintAndExit(commandLine);
+    if (commandLine.action == CommandLine::Action::WriteEphemeris)
+        return WriteEphemerisWithoutWindow(argc, argv, commandLine);
     Application application(argc, argv);
     application.Initialize(commandLine.language);
     TrySetStyle(QStringLiteral("Aqua Light Slate"));

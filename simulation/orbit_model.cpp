@@ -22,7 +22,7 @@ std::int64_t RoundHalfEven(long double value) {
     return llrintl(value);
 }
 
-SkyPixel StarPixel(long double theta, long double omega) {
+SkyOffset SkyOffsetAt(long double theta, long double omega) {
     const long double r = SemiLatusRectum / (1.0L + Eccentricity * cosl(theta));
     const long double a = r * cosl(theta);
     const long double b = r * sinl(theta);
@@ -30,6 +30,11 @@ SkyPixel StarPixel(long double theta, long double omega) {
     const long double y = (a * sinl(omega) + b * cosl(omega)) * cosl(Inclination);
     const long double u = x * cosl(NodeAngle) - y * sinl(NodeAngle);
     const long double v = x * sinl(NodeAngle) + y * cosl(NodeAngle);
+    return {u, v};
+}
+
+SkyPixel StarPixel(long double theta, long double omega) {
+    const auto [u, v] = SkyOffsetAt(theta, omega);
     const std::int64_t column =
         GuardedAdd<std::int64_t>(FocusColumn, RoundHalfEven(PixelsPerArcsecond * u));
     const std::int64_t row =

@@ -18,8 +18,19 @@ long double OrbitRootFactor();
 // Kepler rate). s is OrbitRootFactor().
 long double AnomalyStep(long double theta, long double s);
 
-// The star's pixel for true anomaly θ and argument of periapsis ω. Throws
-// IntegerOverflowError or RangeError if the pixel cannot be represented.
+// The star's offset from the black hole on the sky, in arcseconds: u along the sky
+// view's rightward direction, v along its upward direction.
+struct SkyOffset {
+    long double u;
+    long double v;
+};
+
+// The star's offset for true anomaly θ and argument of periapsis ω.
+SkyOffset SkyOffsetAt(long double theta, long double omega);
+
+// The star's pixel for true anomaly θ and argument of periapsis ω: SkyOffsetAt scaled to
+// pixels and rounded. Throws IntegerOverflowError or RangeError if the pixel cannot be
+// represented.
 SkyPixel StarPixel(long double theta, long double omega);
 
 // Radial velocity in metres per second, positive away from the observer.

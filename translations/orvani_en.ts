@@ -63,6 +63,53 @@ Options:
         <source>unerwarteter Wert nach %1</source>
         <translation>unexpected value after %1</translation>
     </message>
+    <message>
+        <source>Schreibt die simulierten Messwerte als CSV-Tabelle, ohne Fenster.</source>
+        <translation>Writes the simulated measurements as a CSV table, without a window.</translation>
+    </message>
+    <message>
+        <source>Umläufe der Tabelle, 1 bis 100 (sonst 1).</source>
+        <translation>Revolutions in the table, 1 to 100 (otherwise 1).</translation>
+    </message>
+    <message>
+        <source>Tabelle mit Schwarzschild-Präzession.</source>
+        <translation>Table with Schwarzschild precession.</translation>
+    </message>
+    <message>
+        <source>Schreibt die Tabelle in die Datei FILE statt auf die Standardausgabe.</source>
+        <translation>Writes the table to the file FILE instead of standard output.</translation>
+    </message>
+    <message>
+        <source>ungültige Zahl der Umläufe %1, erlaubt sind 1 bis %2</source>
+        <translation>invalid number of revolutions %1, allowed are 1 to %2</translation>
+    </message>
+    <message>
+        <source>--output ohne Dateinamen</source>
+        <translation>--output without a file name</translation>
+    </message>
+    <message>
+        <source>„--revolutions“, „--precession“ und „--output“ gelten nur mit „--ephemeris“</source>
+        <translation>“--revolutions”, “--precession” and “--output” apply only with “--ephemeris”</translation>
+    </message>
+</context>
+<context>
+    <name>EphemerisCommand</name>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>die Tabelle kann nicht nach %1 geschrieben werden: %2</source>
+        <translation>cannot write the table to %1: %2</translation>
+    </message>
+    <message>
+        <source>die Tabelle kann nicht auf die Standardausgabe geschrieben werden: %1</source>
+        <translation>cannot write the table to standard output: %1</translation>
+    </message>
+    <message>
+        <source>das ist keine gewöhnliche Datei</source>
+        <translation>it is not a regular file</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>

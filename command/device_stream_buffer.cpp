@@ -1,0 +1,30 @@
+#include "command/device_stream_buffer.h"
+
+DeviceStreamBuffer::DeviceStreamBuffer(QIODevice& device) : device_(device) {
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+}
+
+DeviceStreamBuffer::~DeviceStreamBuffer() {
+    WriteBuffered();
+}
+
+DeviceStreamBuffer::int_type DeviceStreamBuffer::overflow(int_type character) {
+    if (!WriteBuffered())
+        return traits_type::eof();
+    if (!traits_type::eq_int_type(character, traits_type::eof())) {
+        *pptr() = traits_type::to_char_type(character);
+        pbump(1);
+    }
+    return traits_type::not_eof(character);
+}
+
+int DeviceStreamBuffer::sync() {
+    return WriteBuffered() ? 0 : -1;
+}
+
+bool DeviceStreamBuffer::WriteBuffered() {
+    const qint64 size = pptr() - pbase();
+    const bool written = size == 0 || device_.write(pbase(), size) == size;
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    return written;
+}
