@@ -1,5 +1,7 @@
 #include "private_session_bus.h"
 
+#include "read_line.h"
+
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -12,15 +14,6 @@ extern char** environ;
 namespace {
 
 constexpr const char* AddressVariable = "DBUS_SESSION_BUS_ADDRESS";
-
-// The first line the daemon writes to `descriptor`: the bus's address.
-std::string ReadLine(int descriptor) {
-    std::string line;
-    char c = 0;
-    while (read(descriptor, &c, 1) == 1 && c != '\n')
-        line += c;
-    return line;
-}
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "x_server.h"
 
+#include "read_line.h"
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -12,15 +14,6 @@
 extern char** environ;
 
 namespace {
-
-// What the server writes to `descriptor` once it accepts clients: its display number.
-std::string ReadLine(int descriptor) {
-    std::string line;
-    char c = 0;
-    while (read(descriptor, &c, 1) == 1 && c != '\n')
-        line += c;
-    return line;
-}
 
 bool MergeResource(const std::string& resource) {
     const std::unique_ptr<FILE, decltype(&pclose)> xrdb(popen("xrdb -nocpp -merge", "w"), &pclose);
