@@ -183,7 +183,20 @@ class FullScreenTest : public AcceptanceTest {
     }
 
     static bool FillsTheScreen(const ManagedWindow& window) {
-        return window.fullScreen && window.client == QRect(QPoint(0, 0), ScreenSize);
+        return window.fullScreen && window.client == QRect(QPoint(0, 0), ScreenSize) &&
+               window.frame.isNull();
+    }
+
+    // The screen once two screenshots in a row agree.
+    QImage StableScreen() {
+        QImage previous;
+        return WaitForScreen(
+            [&](const QImage& screen) {
+                const bool same = screen == previous;
+                previous = screen;
+                return same;
+            },
+            10s);
     }
 
     static inline const QSize ScreenSize{1280, 1024};
@@ -201,14 +214,9 @@ TEST_F(FullScreenTest, F11FillsTheScreenWithoutFrameEscapeAndF11GoBackToTheMaxim
     FocusWindowsOf(Program().Pid());
     PressKey("Return"); // "Simulation", which has the focus at start
     MovePointerTo({ScreenSize.width() - 40, ScreenSize.height() - 40});
-    const QPoint client = maximised->client.topLeft();
-    const QImage framed = WaitForScreen(
-        [&](const QImage& screen) {
-            return !screen.isNull() &&
-                   screen.pixel(client + place::RunPanel + QPoint(4, 40)) == PanelFace;
-        },
-        10s);
-    ASSERT_EQ(framed.pixel(client + place::RunPanel + QPoint(4, 40)), PanelFace)
+    const QRect framedLayout = place::UsefulArea.translated(maximised->client.topLeft());
+    const QImage layout = Crop(StableScreen(), framedLayout);
+    ASSERT_EQ(layout.pixel(place::RunPanel + QPoint(4, 40)), PanelFace)
         << "Return did not open the simulation";
 
     for (const char* leave : {"Escape", "F11"}) {
@@ -216,21 +224,23 @@ TEST_F(FullScreenTest, F11FillsTheScreenWithoutFrameEscapeAndF11GoBackToTheMaxim
         const std::optional<ManagedWindow> full = WindowOnce(FillsTheScreen);
         ASSERT_TRUE(full.has_value());
         ASSERT_TRUE(FillsTheScreen(*full))
-            << "F11 did not fill the screen; the window stands at " << full->client.x() << ","
-            << full->client.y() << " " << full->client.width() << "x" << full->client.height();
-        EXPECT_EQ(full->frame, QMargins()) << "a frame in full screen";
+            << "F11 did not fill the screen without a frame; the window stands at "
+            << full->client.x() << "," << full->client.y() << " " << full->client.width() << "x"
+            << full->client.height();
         // The layout at the screen's top-left corner, as it stood inside the frame; the
         // backdrop, outlined in black, over the rest of the screen.
-        const QImage screen = Screen();
-        EXPECT_EQ(Crop(screen, place::UsefulArea),
-                  Crop(framed, place::UsefulArea.translated(client)));
+        const QImage screen = WaitForScreen(
+            [&](const QImage& shown) { return Crop(shown, place::UsefulArea) == layout; }, 10s);
+        EXPECT_EQ(Crop(screen, place::UsefulArea), layout);
         const QPoint corner(ScreenSize.width() - 1, ScreenSize.height() - 1);
         EXPECT_EQ(screen.pixel(corner), OutlineBlack);
         EXPECT_EQ(screen.pixel(corner - QPoint(60, 60)), BackdropColour);
         EXPECT_EQ(screen.pixel(0, 0), OutlineBlack);
 
         PressKey(leave);
-        const std::optional<ManagedWindow> back = WindowOnce(Maximised);
+        const auto back = WindowOnce([&](const ManagedWindow& window) {
+            return Maximised(window) && window.client == maximised->client;
+        });
         ASSERT_TRUE(back && Maximised(*back)) << leave << " did not leave full screen";
         EXPECT_EQ(back->client, maximised->client) << "after " << leave;
     }
