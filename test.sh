@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 ./scripts/build.sh build
 ./scripts/build.sh build-sanitize -DORVANI_SANITIZE=ON
 export ASAN_OPTIONS=detect_leaks=1
-screen=(xvfb-run -a -s "-screen 0 1280x1024x24")
+screen=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
 status=0
 "${screen[@]}" ctest --test-dir build --output-on-failure || status=1
 "${screen[@]}" ctest --test-dir build-sanitize --output-on-failure || status=1

@@ -44,17 +44,45 @@ bool MainWindow::event(QEvent* event) {
 void MainWindow::AfterFirstShow() {
     // A window manager maximises the window itself, framed, and marks it maximised;
     // resizing it here would pull it out of that state and its frame off the screen.
-    if (isMaximized() && screen() != nullptr && !WindowManagerRuns()) {
-        const QRect available = screen()->availableGeometry();
-        if (frameGeometry().size() != available.size()) {
-            const QMargins frame(geometry().left() - frameGeometry().left(),
-                                 geometry().top() - frameGeometry().top(),
-                                 frameGeometry().right() - geometry().right(),
-                                 frameGeometry().bottom() - geometry().bottom());
-            setGeometry(available.marginsRemoved(frame));
-        }
-    }
+    if (isMaximized() && !WindowManagerRuns())
+        FillAvailableArea();
     RunFirstActivation();
+}
+
+void MainWindow::FillAvailableArea() {
+    if (screen() == nullptr)
+        return;
+    const QRect available = screen()->availableGeometry();
+    if (frameGeometry().size() == available.size())
+        return;
+    const QMargins frame(geometry().left() - frameGeometry().left(),
+                         geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    setGeometry(available.marginsRemoved(frame));
+}
+
+void MainWindow::ToggleFullScreen() {
+    if (isFullScreen())
+        LeaveFullScreen();
+    else
+        EnterFullScreen();
+}
+
+// A window manager takes the frame away and fills the screen when asked for full
+// screen; without one, the window takes the screen's whole area itself.
+void MainWindow::EnterFullScreen() {
+    showFullScreen();
+    if (!WindowManagerRuns() && screen() != nullptr)
+        setGeometry(screen()->geometry());
+}
+
+void MainWindow::LeaveFullScreen() {
+    if (!isFullScreen())
+        return;
+    showMaximized();
+    if (!WindowManagerRuns())
+        FillAvailableArea();
 }
 
 void MainWindow::RunFirstActivation() {

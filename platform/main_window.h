@@ -4,7 +4,8 @@
 // first activation. A running window manager maximises it. Without a window manager (a
 // bare X server) a window is neither maximised nor activated by anyone; the window then
 // takes the screen's available area itself and runs the first-activation handler once
-// it has been shown.
+// it has been shown. In full screen the window fills the whole screen without its frame;
+// its controls keep their places from the top-left corner.
 
 #include <QWidget>
 #include <functional>
@@ -24,6 +25,12 @@ class MainWindow : public QWidget {
     void SetDesignedGeometry(const QRect& geometry);
     void ShowMaximised();
 
+    // Full screen on and off; leaving it returns to the maximised window.
+    void ToggleFullScreen();
+    void EnterFullScreen();
+    // Does nothing when the window is not in full screen.
+    void LeaveFullScreen();
+
     // Every window is painted double-buffered; kept for the window's start-up code.
     void SetDoubleBuffered(bool) {}
 
@@ -34,6 +41,8 @@ class MainWindow : public QWidget {
   private:
     void RunFirstActivation();
     void AfterFirstShow();
+    // Without a window manager: the frame (if any) in the screen's available area.
+    void FillAvailableArea();
 
     std::function<void()> onFirstActivation_;
     std::function<bool()> onCloseQuery_;

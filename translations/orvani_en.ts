@@ -304,5 +304,13 @@ Options:
         <source>Simulation</source>
         <translation>Simulation</translation>
     </message>
+    <message>
+        <source>Taste: %1</source>
+        <translation>Key: %1</translation>
+    </message>
+    <message>
+        <source>Tasten: %1 oder %2</source>
+        <translation>Keys: %1 or %2</translation>
+    </message>
 </context>
 </TS>

@@ -37,6 +37,7 @@ SimulationWindow::SimulationWindow(const QString& language) {
     DescribeForAssistiveTechnology();
     CreateSimulationParts();
     WireHandlers();
+    CreateKeyboardShortcuts();
 }
 
 SimulationWindow::~SimulationWindow() = default;

@@ -26,6 +26,8 @@
 #include "window/revolution_run.h"
 
 #include <QCoreApplication>
+#include <QKeySequence>
+#include <functional>
 #include <memory>
 
 class SimulationWindow : public MainWindow, private UserChoices {
@@ -145,6 +147,10 @@ class SimulationWindow : public MainWindow, private UserChoices {
     void SetTabOrder();
     void CreateSimulationParts();
     void WireHandlers();
+    // The keys of the run commands and of full screen; the buttons' tooltips name them.
+    void CreateKeyboardShortcuts();
+    // `command` runs on `key` wherever the focus is, unless the title page is shown.
+    void BindKey(const QKeySequence& key, const std::function<void()>& command);
 
     // The window's close request, from "Ende" or the frame's close button.
     bool CloseQuery();

@@ -9,10 +9,9 @@
 // ("5" both times), the day's and year's pixels have changed.
 
 #include "acceptance_test.h"
+#include "expected_sky.h"
 #include "mouse.h"
 #include "pictures/built_in_pictures.h"
-#include "platform/bitmap.h"
-#include "platform/colour_value.h"
 #include "window_places.h"
 
 #include <set>
@@ -21,8 +20,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const QPoint StarPixel(194, 632);
-const QRect DiscFootprint(189, 627, 10, 10);
 const ShownDate DateAfterOneRevolution{"19", "5", "2018"};
 const QRgb Yellow = qRgb(255, 255, 0);
 const QRgb Black = qRgb(0, 0, 0);
@@ -30,22 +27,6 @@ const QRgb CurveBlue = qRgb(0, 0, 255);
 const QPoint CurveStart(36, 92);
 const int CurveFirstColumn = 36;
 const int CurveLastColumn = 277;
-
-// The plain sky picture as it stands after start-up: inverted, light drawings on black.
-QImage InvertedPlainSky() {
-    Bitmap sky(LoadBuiltInPicture(BuiltInPicture::PlainSky));
-    sky.GetCanvas().InvertRect(sky.Rect());
-    return sky.Image();
-}
-
-// The star's disc as the canvas draws it: 10 × 10 pixels, black outline, yellow fill.
-QImage DiscOver(const QImage& sky) {
-    Bitmap frame(sky);
-    frame.GetCanvas().SetBrushColour(clYellow);
-    frame.GetCanvas().Ellipse(DiscFootprint.left(), DiscFootprint.top(), DiscFootprint.right() + 1,
-                              DiscFootprint.bottom() + 1);
-    return frame.Image();
-}
 
 int DifferingPixels(const QImage& actual, const QImage& expected, const QRect& area) {
     int differing = 0;

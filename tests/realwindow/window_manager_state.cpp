@@ -83,6 +83,7 @@ std::optional<ManagedWindow> ManagedWindowOf(pid_t pid) {
         const std::vector<unsigned long> state = Property(d, window, "_NET_WM_STATE", XA_ATOM);
         managed.maximised = Holds(state, XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False)) &&
                             Holds(state, XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+        managed.fullScreen = Holds(state, XInternAtom(d, "_NET_WM_STATE_FULLSCREEN", False));
         return managed;
     }
     return std::nullopt;

@@ -9,9 +9,10 @@
 #include <sys/types.h>
 
 struct ManagedWindow {
-    QRect client;           // the window's client area on the screen
-    QMargins frame;         // the frame's extents around it (_NET_FRAME_EXTENTS)
-    bool maximised = false; // _NET_WM_STATE holds both maximised states
+    QRect client;            // the window's client area on the screen
+    QMargins frame;          // the frame's extents around it (_NET_FRAME_EXTENTS)
+    bool maximised = false;  // _NET_WM_STATE holds both maximised states
+    bool fullScreen = false; // _NET_WM_STATE holds _NET_WM_STATE_FULLSCREEN
 
     QRect Frame() const { return client.marginsAdded(frame); }
 };

@@ -1,0 +1,249 @@
+// The classroom's keys through real key presses (xdotool) on a real X server: F5 runs a
+// revolution to its end (the star on its pixel, the date 19.5.2018), Page Down pauses
+// and continues, Ctrl+N during a run starts over with the start look, Ctrl+Q during
+// "viele Umläufe" ends the program. Full screen under a window manager (openbox, on an
+// X server of the test's own), which marks the window's state (_NET_WM_STATE_FULLSCREEN)
+// and takes its frame away: F11 switches it on and off, Escape leaves it. (Without a
+// window manager the maximised window already covers the whole screen, so full screen
+// shows no difference there; that path is tested headless.)
+
+#include "acceptance_test.h"
+#include "expected_sky.h"
+#include "keyboard.h"
+#include "mouse.h"
+#include "window_manager_state.h"
+#include "window_places.h"
+#include "x_server.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const ShownDate StartDate{"4", "5", "2002"};
+const ShownDate DateAfterOneRevolution{"19", "5", "2018"};
+const QRgb BackdropColour = qRgb(0x5C, 0x5C, 0x5C);
+const QRgb OutlineBlack = qRgb(0, 0, 0);
+const QRgb PanelFace = qRgb(0xD6, 0xD6, 0xD6);
+
+// Pixels that differ between two pictures of one size, compared pixel by pixel: a
+// screenshot and a picture drawn here differ in details that QImage's equality weighs.
+int DifferingPixels(const QImage& actual, const QImage& expected) {
+    EXPECT_EQ(actual.size(), expected.size());
+    int differing = 0;
+    for (int y = 0; y < std::min(actual.height(), expected.height()); ++y)
+        for (int x = 0; x < std::min(actual.width(), expected.width()); ++x)
+            differing += actual.pixel(x, y) != expected.pixel(x, y);
+    return differing;
+}
+
+class ShortcutKeysTest : public AcceptanceTest {
+  protected:
+    // The simulation shown, the speed bar at the start's setting, the window holding the
+    // keyboard focus and the pointer parked away from every control.
+    void OpenSimulationForKeys() {
+        StartAndOpenSimulation();
+        ASSERT_FALSE(HasFatalFailure());
+        MovePointerAway();
+        FocusWindowsOf(Program().Pid());
+    }
+
+    void WaitForYear(int year) {
+        ASSERT_TRUE(WaitUntil([&] { return DateShown().Year() >= year; }, 90s))
+            << "the run did not reach " << year << "; the date shows " << DateShown();
+    }
+
+    // The date once it has stood still over 300 ms; empty if it never did.
+    std::optional<ShownDate> DateStandingStill() {
+        ShownDate date;
+        const bool still = WaitUntil(
+            [&] {
+                const ShownDate before = DateShown();
+                std::this_thread::sleep_for(300ms);
+                date = DateShown();
+                return date == before;
+            },
+            10s);
+        return still ? std::optional(date) : std::nullopt;
+    }
+
+    // The screen once the sky view has stood still over three screenshots.
+    QImage ScreenWithSkyStill() {
+        QImage previousSky;
+        int unchanged = 0;
+        return WaitForScreen(
+            [&](const QImage& screen) {
+                const QImage sky = Crop(screen, place::SkyView);
+                unchanged = sky == previousSky ? unchanged + 1 : 0;
+                previousSky = sky;
+                return unchanged >= 3;
+            },
+            60s);
+    }
+};
+
+TEST_F(ShortcutKeysTest, F5RunsARevolutionToItsEnd) {
+    StartAndOpenSimulation();
+    ASSERT_FALSE(HasFatalFailure());
+    SetFastestSpeed();
+    MovePointerAway();
+    FocusWindowsOf(Program().Pid());
+    PressKey("F5");
+    ASSERT_TRUE(WaitUntil([&] { return DateShown() == DateAfterOneRevolution; }, 60s))
+        << "the date shows " << DateShown();
+    const QImage screen = ScreenWithSkyStill();
+    ASSERT_FALSE(screen.isNull());
+    EXPECT_EQ(DateShown(), DateAfterOneRevolution);
+    EXPECT_EQ(DifferingPixels(Crop(screen, place::SkyView), DiscOver(InvertedPlainSky())), 0);
+}
+
+TEST_F(ShortcutKeysTest, PageDownPausesTheRunAndPageDownAgainContinuesIt) {
+    OpenSimulationForKeys();
+    ASSERT_FALSE(HasFatalFailure());
+    PressKey("F5");
+    WaitForYear(2004);
+    ASSERT_FALSE(HasFatalFailure());
+
+    PressKey("Next");
+    const std::optional<ShownDate> paused = DateStandingStill();
+    ASSERT_TRUE(paused.has_value()) << "the date did not stand still after Page Down";
+    const QImage first = Screen();
+    std::this_thread::sleep_for(1s);
+    const QImage second = Screen();
+    EXPECT_EQ(Crop(second, place::UsefulArea), Crop(first, place::UsefulArea))
+        << "the window changed while paused";
+    EXPECT_EQ(DateShown(), *paused);
+
+    PressKey("Next");
+    EXPECT_TRUE(WaitUntil([&] { return DateShown() != *paused; }, 10s))
+        << "the date stood still after the second Page Down at " << *paused;
+}
+
+TEST_F(ShortcutKeysTest, CtrlNDuringARunStartsOverWithTheStartLook) {
+    OpenSimulationForKeys();
+    ASSERT_FALSE(HasFatalFailure());
+    PressKey("F5");
+    WaitForYear(2005);
+    ASSERT_FALSE(HasFatalFailure());
+
+    PressKey("ctrl+n");
+    ASSERT_TRUE(WaitUntil([&] { return DateShown() == StartDate; }, 10s))
+        << "the date shows " << DateShown();
+    const std::optional<ShownDate> after = DateStandingStill();
+    EXPECT_EQ(after, StartDate) << "the run went on after Ctrl+N";
+    // The start look: the star on its start pixel over the inverted plain sky.
+    const QImage screen = ScreenWithSkyStill();
+    EXPECT_EQ(DifferingPixels(Crop(screen, place::SkyView), DiscOver(InvertedPlainSky())), 0);
+}
+
+TEST_F(ShortcutKeysTest, CtrlQDuringVieleUmlaeufeEndsTheProgram) {
+    OpenSimulationForKeys();
+    ASSERT_FALSE(HasFatalFailure());
+    PressKey("shift+F5");
+    WaitForYear(2004);
+    ASSERT_FALSE(HasFatalFailure());
+    PressKey("ctrl+q");
+    EXPECT_EQ(Program().WaitForExit(10s), 0);
+}
+
+class FullScreenTest : public AcceptanceTest {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(server_.Running()) << "Xvfb did not start";
+        AcceptanceTest::SetUp();
+        if (IsSkipped())
+            return;
+        windowManager_ = std::make_unique<BackgroundProcess>("openbox");
+        ASSERT_TRUE(windowManager_->Started()) << "openbox did not start";
+        ASSERT_TRUE(WaitUntil(WindowManagerAnnounced, 10s)) << "openbox did not announce itself";
+    }
+
+    void TearDown() override {
+        AcceptanceTest::TearDown();
+        windowManager_.reset();
+    }
+
+    // The program's window once `state` holds for it; else as it is.
+    std::optional<ManagedWindow>
+    WindowOnce(const std::function<bool(const ManagedWindow&)>& state) {
+        std::optional<ManagedWindow> window;
+        WaitUntil(
+            [&] {
+                window = ManagedWindowOf(Program().Pid());
+                return window && state(*window);
+            },
+            30s);
+        return window;
+    }
+
+    static bool Maximised(const ManagedWindow& window) {
+        return window.maximised && !window.fullScreen && window.frame.top() > 0;
+    }
+
+    static bool FillsTheScreen(const ManagedWindow& window) {
+        return window.fullScreen && window.client == QRect(QPoint(0, 0), ScreenSize) &&
+               window.frame.isNull();
+    }
+
+    // The screen once two screenshots in a row agree.
+    QImage StableScreen() {
+        QImage previous;
+        return WaitForScreen(
+            [&](const QImage& screen) {
+                const bool same = screen == previous;
+                previous = screen;
+                return same;
+            },
+            10s);
+    }
+
+    static inline const QSize ScreenSize{1280, 1024};
+
+  private:
+    XServer server_{ScreenSize};
+    std::unique_ptr<BackgroundProcess> windowManager_;
+};
+
+TEST_F(FullScreenTest, F11FillsTheScreenWithoutFrameEscapeAndF11GoBackToTheMaximisedWindow) {
+    LaunchProgram();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::optional<ManagedWindow> maximised = WindowOnce(Maximised);
+    ASSERT_TRUE(maximised && Maximised(*maximised)) << "the window was not maximised";
+    FocusWindowsOf(Program().Pid());
+    PressKey("Return"); // "Simulation", which has the focus at start
+    MovePointerTo({ScreenSize.width() - 40, ScreenSize.height() - 40});
+    const QRect framedLayout = place::UsefulArea.translated(maximised->client.topLeft());
+    const QImage layout = Crop(StableScreen(), framedLayout);
+    ASSERT_EQ(layout.pixel(place::RunPanel + QPoint(4, 40)), PanelFace)
+        << "Return did not open the simulation";
+
+    for (const char* leave : {"Escape", "F11"}) {
+        PressKey("F11");
+        const std::optional<ManagedWindow> full = WindowOnce(FillsTheScreen);
+        ASSERT_TRUE(full.has_value());
+        ASSERT_TRUE(FillsTheScreen(*full))
+            << "F11 did not fill the screen without a frame; the window stands at "
+            << full->client.x() << "," << full->client.y() << " " << full->client.width() << "x"
+            << full->client.height();
+        // The layout at the screen's top-left corner, as it stood inside the frame; the
+        // backdrop, outlined in black, over the rest of the screen.
+        const QImage screen = WaitForScreen(
+            [&](const QImage& shown) { return Crop(shown, place::UsefulArea) == layout; }, 10s);
+        EXPECT_EQ(Crop(screen, place::UsefulArea), layout);
+        const QPoint corner(ScreenSize.width() - 1, ScreenSize.height() - 1);
+        EXPECT_EQ(screen.pixel(corner), OutlineBlack);
+        EXPECT_EQ(screen.pixel(corner - QPoint(60, 60)), BackdropColour);
+        EXPECT_EQ(screen.pixel(0, 0), OutlineBlack);
+
+        PressKey(leave);
+        const auto back = WindowOnce([&](const ManagedWindow& window) {
+            return Maximised(window) && window.client == maximised->client;
+        });
+        ASSERT_TRUE(back && Maximised(*back)) << leave << " did not leave full screen";
+        EXPECT_EQ(back->client, maximised->client) << "after " << leave;
+    }
+}
+
+} // namespace
