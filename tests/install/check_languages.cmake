@@ -13,9 +13,9 @@ set(expected
     "metainfo|<summary>Watch a star"
     "metainfo|<summary xml:lang=\"de\">Einen Stern")
 foreach(entry IN LISTS expected)
-    string(REPLACE "|" ";" parts "${entry}")
-    list(GET parts 0 file)
-    list(GET parts 1 pattern)
+    string(REPLACE "|" ";" fields "${entry}")
+    list(GET fields 0 file)
+    list(GET fields 1 pattern)
     if(NOT "${${file}}" MATCHES "${pattern}")
         message(FATAL_ERROR "${file} lacks ${pattern}")
     endif()

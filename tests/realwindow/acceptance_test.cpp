@@ -4,6 +4,7 @@
 #include "screenshot.h"
 #include "window_places.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -56,11 +57,12 @@ QImage Crop(const QImage& screen, const QRect& area) {
     return screen.copy(area);
 }
 
-int DifferingPixels(const QImage& screen, const QPoint& at, const QImage& picture) {
+int DifferingPixels(const QImage& actual, const QImage& expected) {
+    EXPECT_EQ(actual.size(), expected.size());
     int differing = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            differing += screen.pixel(at + QPoint(x, y)) != picture.pixel(x, y);
+    for (int y = 0; y < std::min(actual.height(), expected.height()); ++y)
+        for (int x = 0; x < std::min(actual.width(), expected.width()); ++x)
+            differing += actual.pixel(x, y) != expected.pixel(x, y);
     return differing;
 }
 
@@ -134,6 +136,20 @@ QImage AcceptanceTest::WaitForScreen(const std::function<bool(const QImage&)>& c
         },
         limit);
     return screen;
+}
+
+QImage AcceptanceTest::WaitForSkyStill(const std::function<bool(const QImage& sky)>& atRest,
+                                       std::chrono::milliseconds limit) {
+    QImage previousSky;
+    int unchanged = 0;
+    return WaitForScreen(
+        [&](const QImage& screen) {
+            const QImage sky = Crop(screen, place::SkyView);
+            unchanged = sky == previousSky ? unchanged + 1 : 0;
+            previousSky = sky;
+            return unchanged >= 3 && atRest(sky);
+        },
+        limit);
 }
 
 AccessibleTree AcceptanceTest::Accessible() {

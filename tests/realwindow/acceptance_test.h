@@ -36,8 +36,9 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
 // The pixels of `area` of the screen.
 QImage Crop(const QImage& screen, const QRect& area);
 
-// How many pixels of `picture` differ from the screen where it should stand at `at`.
-int DifferingPixels(const QImage& screen, const QPoint& at, const QImage& picture);
+// Pixels that differ between two pictures of one size, compared pixel by pixel: a
+// screenshot and a picture drawn here differ in details that QImage's equality weighs.
+int DifferingPixels(const QImage& actual, const QImage& expected);
 
 class AcceptanceTest : public testing::Test {
   protected:
@@ -59,6 +60,10 @@ class AcceptanceTest : public testing::Test {
     // Screenshots until `condition` holds for one or `limit` has passed; the last one.
     QImage WaitForScreen(const std::function<bool(const QImage&)>& condition,
                          std::chrono::milliseconds limit);
+    // Screenshots until the sky view has stood still over three of them and `atRest`
+    // holds for it, or `limit` has passed; the last one.
+    QImage WaitForSkyStill(const std::function<bool(const QImage& sky)>& atRest,
+                           std::chrono::milliseconds limit);
 
     // The program's accessible objects, once it has registered them.
     AccessibleTree Accessible();

@@ -73,12 +73,12 @@ const std::set<std::string> EnglishCaptions = {"One orbit",
                                                "Radial velocity",
                                                "Title page"};
 
-std::vector<std::string> PartsOf(const std::string& path) {
-    std::vector<std::string> parts;
+std::vector<std::string> NamesAlong(const std::string& path) {
+    std::vector<std::string> names;
     std::stringstream stream(path);
-    for (std::string part; std::getline(stream, part, '/');)
-        parts.push_back(part);
-    return parts;
+    for (std::string name; std::getline(stream, name, '/');)
+        names.push_back(name);
+    return names;
 }
 
 class LanguageTest : public AcceptanceTest, public testing::WithParamInterface<Desktop> {};
@@ -87,17 +87,17 @@ TEST_P(LanguageTest, ScreenReaderAndTitlePageSpeakTheDesktopsLanguage) {
     const Desktop& desktop = GetParam();
     StartProgram(desktop.environment);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(DifferingPixels(Screen(), place::TitlePanel.topLeft() + QPoint(10, 24),
-                              LoadBuiltInPicture(BuiltInPicture::Title, desktop.pictures)),
-              0);
+    const QImage title = LoadBuiltInPicture(BuiltInPicture::Title, desktop.pictures);
+    const QRect titleOnScreen(place::TitlePanel.topLeft() + QPoint(10, 24), title.size());
+    EXPECT_EQ(DifferingPixels(Crop(Screen(), titleOnScreen), title), 0);
 
     const AccessibleTree tree = Accessible();
     ASSERT_FALSE(tree.Empty());
     for (const auto& [role, path] : desktop.present)
         EXPECT_NE(tree.Find(role, path), nullptr) << role << " " << path;
     for (const AccessibleObject& object : tree.Objects())
-        for (const std::string& part : PartsOf(object.path))
-            EXPECT_EQ(desktop.foreign.count(part), 0u) << object.role << " " << object.path;
+        for (const std::string& name : NamesAlong(object.path))
+            EXPECT_EQ(desktop.foreign.count(name), 0u) << object.role << " " << object.path;
 }
 
 INSTANTIATE_TEST_SUITE_P(

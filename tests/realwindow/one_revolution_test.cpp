@@ -28,29 +28,13 @@ const QPoint CurveStart(36, 92);
 const int CurveFirstColumn = 36;
 const int CurveLastColumn = 277;
 
-int DifferingPixels(const QImage& actual, const QImage& expected, const QRect& area) {
-    int differing = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            differing += actual.pixel(x, y) != expected.pixel(x, y);
-    return differing;
-}
-
 class OneRevolutionTest : public AcceptanceTest {
   protected:
     // Polls until the sky view has stood still over three screenshots with the disc's
     // fill at the star's pixel.
     QImage ScreenOnceRevolutionEnded() {
-        QImage previousSky;
-        int unchanged = 0;
-        return WaitForScreen(
-            [&](const QImage& screen) {
-                const QImage sky = Crop(screen, place::SkyView);
-                unchanged = sky == previousSky ? unchanged + 1 : 0;
-                previousSky = sky;
-                return unchanged >= 3 && sky.pixel(StarPixel) == Yellow;
-            },
-            60s);
+        return WaitForSkyStill([](const QImage& sky) { return sky.pixel(StarPixel) == Yellow; },
+                               60s);
     }
 };
 
@@ -72,7 +56,7 @@ TEST_F(OneRevolutionTest, EndsWithTheStarAtItsPixelTheDateOf2018AndTheWholeCurve
     // holds the disc exactly as drawn.
     const QImage sky = Crop(screen, place::SkyView);
     const QImage expectedSky = DiscOver(InvertedPlainSky());
-    EXPECT_EQ(DifferingPixels(sky, expectedSky, sky.rect()), 0);
+    EXPECT_EQ(DifferingPixels(sky, expectedSky), 0);
     EXPECT_EQ(sky.pixel(StarPixel), Yellow);
     for (int x = DiscFootprint.left(); x <= DiscFootprint.right(); ++x) {
         const bool outline = x == DiscFootprint.left() || x == DiscFootprint.right();

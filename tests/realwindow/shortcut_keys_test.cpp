@@ -11,9 +11,8 @@
 #include "expected_sky.h"
 #include "keyboard.h"
 #include "mouse.h"
-#include "window_manager_state.h"
+#include "window_manager_fixture.h"
 #include "window_places.h"
-#include "x_server.h"
 
 #include <algorithm>
 #include <thread>
@@ -27,17 +26,6 @@ const ShownDate DateAfterOneRevolution{"19", "5", "2018"};
 const QRgb BackdropColour = qRgb(0x5C, 0x5C, 0x5C);
 const QRgb OutlineBlack = qRgb(0, 0, 0);
 const QRgb PanelFace = qRgb(0xD6, 0xD6, 0xD6);
-
-// Pixels that differ between two pictures of one size, compared pixel by pixel: a
-// screenshot and a picture drawn here differ in details that QImage's equality weighs.
-int DifferingPixels(const QImage& actual, const QImage& expected) {
-    EXPECT_EQ(actual.size(), expected.size());
-    int differing = 0;
-    for (int y = 0; y < std::min(actual.height(), expected.height()); ++y)
-        for (int x = 0; x < std::min(actual.width(), expected.width()); ++x)
-            differing += actual.pixel(x, y) != expected.pixel(x, y);
-    return differing;
-}
 
 class ShortcutKeysTest : public AcceptanceTest {
   protected:
@@ -71,16 +59,7 @@ class ShortcutKeysTest : public AcceptanceTest {
 
     // The screen once the sky view has stood still over three screenshots.
     QImage ScreenWithSkyStill() {
-        QImage previousSky;
-        int unchanged = 0;
-        return WaitForScreen(
-            [&](const QImage& screen) {
-                const QImage sky = Crop(screen, place::SkyView);
-                unchanged = sky == previousSky ? unchanged + 1 : 0;
-                previousSky = sky;
-                return unchanged >= 3;
-            },
-            60s);
+        return WaitForSkyStill([](const QImage&) { return true; }, 60s);
     }
 };
 
@@ -148,36 +127,8 @@ TEST_F(ShortcutKeysTest, CtrlQDuringVieleUmlaeufeEndsTheProgram) {
     EXPECT_EQ(Program().WaitForExit(10s), 0);
 }
 
-class FullScreenTest : public AcceptanceTest {
+class FullScreenTest : public WindowManagerFixture {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(server_.Running()) << "Xvfb did not start";
-        AcceptanceTest::SetUp();
-        if (IsSkipped())
-            return;
-        windowManager_ = std::make_unique<BackgroundProcess>("openbox");
-        ASSERT_TRUE(windowManager_->Started()) << "openbox did not start";
-        ASSERT_TRUE(WaitUntil(WindowManagerAnnounced, 10s)) << "openbox did not announce itself";
-    }
-
-    void TearDown() override {
-        AcceptanceTest::TearDown();
-        windowManager_.reset();
-    }
-
-    // The program's window once `state` holds for it; else as it is.
-    std::optional<ManagedWindow>
-    WindowOnce(const std::function<bool(const ManagedWindow&)>& state) {
-        std::optional<ManagedWindow> window;
-        WaitUntil(
-            [&] {
-                window = ManagedWindowOf(Program().Pid());
-                return window && state(*window);
-            },
-            30s);
-        return window;
-    }
-
     static bool Maximised(const ManagedWindow& window) {
         return window.maximised && !window.fullScreen && window.frame.top() > 0;
     }
@@ -198,12 +149,6 @@ class FullScreenTest : public AcceptanceTest {
             },
             10s);
     }
-
-    static inline const QSize ScreenSize{1280, 1024};
-
-  private:
-    XServer server_{ScreenSize};
-    std::unique_ptr<BackgroundProcess> windowManager_;
 };
 
 TEST_F(FullScreenTest, F11FillsTheScreenWithoutFrameEscapeAndF11GoBackToTheMaximisedWindow) {

@@ -45,8 +45,8 @@ TEST_F(TitlePanelTest, StandsOverTheBackdropAtItsPlace) {
     }
 
     // The title picture, unscaled and pixel for pixel, at its place in the panel.
-    EXPECT_EQ(DifferingPixels(screen, TitlePictureAt, LoadBuiltInPicture(BuiltInPicture::Title)),
-              0);
+    const QImage title = LoadBuiltInPicture(BuiltInPicture::Title);
+    EXPECT_EQ(DifferingPixels(Crop(screen, QRect(TitlePictureAt, title.size())), title), 0);
 
     // "Simulation" in the theme's button face, on the theme's panel face.
     EXPECT_EQ(screen.pixel(place::Simulation.topLeft() + QPoint(6, 6)), qRgb(0xE2, 0xE2, 0xE2));

@@ -3,49 +3,19 @@
 // screen, the client area inside the work area, and the frame's close button ends the
 // program.
 
-#include "acceptance_test.h"
 #include "mouse.h"
-#include "window_manager_state.h"
-#include "x_server.h"
+#include "window_manager_fixture.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-const QSize ScreenSize(1280, 1024);
-
-class WindowManagerTest : public AcceptanceTest {
+class WindowManagerTest : public WindowManagerFixture {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(server_.Running()) << "Xvfb did not start";
-        AcceptanceTest::SetUp();
-        if (IsSkipped())
-            return;
-        windowManager_ = std::make_unique<BackgroundProcess>("openbox");
-        ASSERT_TRUE(windowManager_->Started()) << "openbox did not start";
-        ASSERT_TRUE(WaitUntil(WindowManagerAnnounced, 10s)) << "openbox did not announce itself";
-    }
-
-    void TearDown() override {
-        AcceptanceTest::TearDown();
-        windowManager_.reset();
-    }
-
     // The program's window once the window manager reports it maximised; else as it is.
     std::optional<ManagedWindow> MaximisedWindow() {
-        std::optional<ManagedWindow> window;
-        WaitUntil(
-            [&] {
-                window = ManagedWindowOf(Program().Pid());
-                return window && window->maximised;
-            },
-            30s);
-        return window;
+        return WindowOnce([](const ManagedWindow& window) { return window.maximised; });
     }
-
-  private:
-    XServer server_{ScreenSize};
-    std::unique_ptr<BackgroundProcess> windowManager_;
 };
 
 TEST_F(WindowManagerTest, MaximisesTheWindowWithItsFrameOnTheScreen) {
