@@ -2,8 +2,8 @@
 // for no window), then the application with the program's fonts, translations and
 // theme, the main window, and the event loop until the window is closed.
 
+#include "command/command_line.h"
 #include "command/ephemeris_command.h"
-#include "command_line.h"
 #include "platform/application.h"
 #include "platform/style_manager.h"
 #include "platform/translations.h"
@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
         return WriteEphemerisWithoutWindow(argc, argv, commandLine);
     Application application(argc, argv);
     application.Initialize(commandLine.language);
-    TrySetStyle(QStringLiteral("Aqua Light Slate"));
+    ApplyTheme();
     SimulationWindow window(commandLine.language);
     return application.Run(window);
 }

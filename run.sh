@@ -3,6 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-dependencies.sh
-[ -f build/build.ninja ] || cmake -S . -B build -G Ninja
-cmake --build build --target orvani
+ORVANI_TARGET=orvani ./scripts/build.sh build
 exec ./build/orvani "$@"

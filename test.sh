@@ -6,8 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-dependencies.sh --tests
-./scripts/build.sh build
-./scripts/build.sh build-sanitize -DORVANI_SANITIZE=ON
+# Warnings are errors here and on CI, not in a user's build.
+./scripts/build.sh build -DORVANI_WERROR=ON
+./scripts/build.sh build-sanitize -DORVANI_WERROR=ON -DORVANI_SANITIZE=ON
 export ASAN_OPTIONS=detect_leaks=1
 screen=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
 status=0

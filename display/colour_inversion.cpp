@@ -1,14 +1,16 @@
 #include "display/colour_inversion.h"
 
-#include "platform/guarded_arithmetic.h"
-#include "simulation/simulation_state.h"
+#include "display/display_state.h"
+#include "simulation/guarded_arithmetic.h"
 
 StarColours ColoursForInvertCount(std::int32_t invertCount) {
     const bool odd = invertCount % 2 != 0;
-    return odd ? StarColours{clYellow, clAqua} : StarColours{clBlue, clRed};
+    constexpr StarColours LightOnDark{qRgb(255, 255, 0), qRgb(0, 255, 255)}; // yellow, aqua
+    constexpr StarColours DarkOnLight{qRgb(0, 0, 255), qRgb(255, 0, 0)};     // blue, red
+    return odd ? LightOnDark : DarkOnLight;
 }
 
-void CountInversion(SimulationState& state) {
+void CountInversion(DisplayState& state) {
     state.invertCount = GuardedAdd(state.invertCount, 1);
     const StarColours colours = ColoursForInvertCount(state.invertCount);
     state.starColour = colours.star;

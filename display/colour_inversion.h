@@ -4,18 +4,17 @@
 // count's parity, not the colours in use: light drawings on a dark sky take a yellow
 // star and an aqua trace, dark drawings on a light sky a blue star and a red trace.
 
-#include "platform/colour_value.h"
-
+#include <QColor>
 #include <cstdint>
 
-struct SimulationState;
+struct DisplayState;
 
 struct StarColours {
-    ColourValue star;
-    ColourValue trace;
+    QRgb star;
+    QRgb trace;
 };
 
 StarColours ColoursForInvertCount(std::int32_t invertCount);
 
 // Counts one more inversion and sets the colours for the new count.
-void CountInversion(SimulationState& state);
+void CountInversion(DisplayState& state);

@@ -1,12 +1,13 @@
 #include "display/sky_view.h"
 
+#include "display/display_state.h"
 #include "platform/canvas.h"
 #include "platform/event_pump.h"
-#include "platform/guarded_arithmetic.h"
 #include "platform/image_control.h"
 #include "platform/paint_box.h"
+#include "simulation/guarded_arithmetic.h"
+#include "simulation/model_state.h"
 #include "simulation/orbit_constants.h"
-#include "simulation/simulation_state.h"
 
 namespace {
 
@@ -21,9 +22,9 @@ Bitmap CopyOfPicture(const ImageControl& picture, const PaintBox& size) {
 
 } // namespace
 
-SkyView::SkyView(SimulationState& state, const UserChoices& choices, SkyPictures pictures,
-                 PaintBox& paintBox)
-    : state_(state), choices_(choices), pictures_(pictures), paintBox_(paintBox),
+SkyView::SkyView(ModelState& model, const DisplayState& display, const UserChoices& choices,
+                 SkyPictures pictures, PaintBox& paintBox)
+    : model_(model), display_(display), choices_(choices), pictures_(pictures), paintBox_(paintBox),
       frame_(CopyOfPicture(pictures.plain, paintBox)),
       savedPlain_(CopyOfPicture(pictures.plain, paintBox)),
       savedOrbit_(CopyOfPicture(pictures.orbit, paintBox)),
@@ -31,21 +32,23 @@ SkyView::SkyView(SimulationState& state, const UserChoices& choices, SkyPictures
 
 void SkyView::DrawStar(std::int32_t x, std::int32_t y) {
     Canvas& frame = frame_.GetCanvas();
-    frame.SetBrushColour(state_.starColour);
+    frame.SetBrushColour(display_.starColour);
     frame.Ellipse(GuardedSub(x, DiscRadius), GuardedSub(y, DiscRadius), GuardedAdd(x, DiscRadius),
                   GuardedAdd(y, DiscRadius));
     if (!TraceIsRecorded())
         return;
-    pictures_.orbit.GetCanvas().SetPixel(x, y, state_.traceColour);
-    pictures_.coordinates.GetCanvas().SetPixel(x, y, state_.traceColour);
+    pictures_.orbit.GetCanvas().SetPixel(x, y, display_.traceColour);
+    pictures_.coordinates.GetCanvas().SetPixel(x, y, display_.traceColour);
 }
 
 void SkyView::ComposeFrame() {
-    // Three independent questions, in this order.
+    // Each view is asked on its own, not as a chain of alternatives; the radio group
+    // makes exactly one answer yes, and its background covers the whole frame, the
+    // previous disc included.
     for (OrbitView view : {OrbitView::Hidden, OrbitView::Shown, OrbitView::WithCoordinates})
         if (choices_.OrbitViewChosen(view))
             DrawPictureIntoFrame(view);
-    DrawStar(state_.starX, state_.starY);
+    DrawStar(model_.starX, model_.starY);
 }
 
 void SkyView::PresentFrame() {
@@ -53,16 +56,16 @@ void SkyView::PresentFrame() {
 }
 
 void SkyView::ShowStartPosition() {
-    state_.starX = orbit::StartColumn;
-    state_.starY = orbit::StartRow;
-    DrawStar(state_.starX, state_.starY); // onto whatever the frame holds: no background first
-    ProcessMessages();
+    model_.starX = orbit::StartColumn;
+    model_.starY = orbit::StartRow;
+    DrawStar(model_.starX, model_.starY); // onto whatever the frame holds: no background first
+    DispatchPendingEvents();
     PresentFrame();
 }
 
 void SkyView::ShowView(OrbitView view) {
     DrawPictureIntoFrame(view);
-    DrawStar(state_.starX, state_.starY);
+    DrawStar(model_.starX, model_.starY);
     PresentFrame();
 }
 

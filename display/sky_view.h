@@ -12,7 +12,8 @@
 
 class ImageControl;
 class PaintBox;
-struct SimulationState;
+struct DisplayState;
+struct ModelState;
 
 // The three sky pictures, one for each orbit view.
 struct SkyPictures {
@@ -23,8 +24,8 @@ struct SkyPictures {
 
 class SkyView {
   public:
-    SkyView(SimulationState& state, const UserChoices& choices, SkyPictures pictures,
-            PaintBox& paintBox);
+    SkyView(ModelState& model, const DisplayState& display, const UserChoices& choices,
+            SkyPictures pictures, PaintBox& paintBox);
 
     // Draws the star's disc into the frame and, when the orbit is shown and precession
     // is on, marks the pixel in the two orbit pictures (the precession trace).
@@ -60,7 +61,8 @@ class SkyView {
     void DrawPictureIntoFrame(OrbitView view);
     bool TraceIsRecorded() const;
 
-    SimulationState& state_;
+    ModelState& model_;
+    const DisplayState& display_;
     const UserChoices& choices_;
     SkyPictures pictures_;
     PaintBox& paintBox_;

@@ -1,12 +1,14 @@
 #include "display/velocity_chart.h"
 
-#include "display/chart_scale.h"
+#include "display/display_state.h"
 #include "platform/canvas.h"
-#include "platform/colour_value.h"
-#include "platform/guarded_arithmetic.h"
 #include "platform/paint_box.h"
+#include "simulation/chart_scale.h"
+#include "simulation/guarded_arithmetic.h"
+#include "simulation/model_state.h"
 #include "simulation/orbit_model.h"
-#include "simulation/simulation_state.h"
+
+#include <QColor>
 
 namespace {
 
@@ -30,28 +32,28 @@ std::int32_t ChartRow(double radialVelocity) {
         RoundHalfEven(PixelsPerMetrePerSecond * static_cast<long double>(radialVelocity))));
 }
 
-VelocityChart::VelocityChart(SimulationState& state, PaintBox& paintBox)
-    : state_(state), paintBox_(paintBox) {}
+VelocityChart::VelocityChart(ModelState& model, DisplayState& display, PaintBox& paintBox)
+    : model_(model), display_(display), paintBox_(paintBox) {}
 
 void VelocityChart::Start() {
-    state_.radialVelocity = RadialVelocityAt(0.0L, state_.periapsisArgument);
+    model_.radialVelocity = RadialVelocityAt(0.0L, model_.periapsisArgument);
     MovePenToLeftEdge();
 }
 
 void VelocityChart::Extend() {
     Canvas& canvas = paintBox_.GetCanvas();
-    const std::int32_t x = ChartColumn(state_.chartTime);
-    canvas.SetPenColour(clBlue);
-    const std::int32_t y = ChartRow(state_.radialVelocity);
+    const std::int32_t x = ChartColumn(display_.chartTime);
+    canvas.SetPenColour(qRgb(0, 0, 255));
+    const std::int32_t y = ChartRow(model_.radialVelocity);
     canvas.LineTo(x, y);
     if (x < WrapColumn)
         return;
-    state_.chartTime = 0.0;
+    display_.chartTime = 0.0;
     MovePenToLeftEdge();
     paintBox_.Refresh();
 }
 
 void VelocityChart::MovePenToLeftEdge() {
     paintBox_.GetCanvas().MoveTo(static_cast<std::int32_t>(OriginColumn),
-                                 ChartRow(state_.radialVelocity));
+                                 ChartRow(model_.radialVelocity));
 }

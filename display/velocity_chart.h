@@ -7,7 +7,8 @@
 #include <cstdint>
 
 class PaintBox;
-struct SimulationState;
+struct DisplayState;
+struct ModelState;
 
 // Chart column of a chart time in years: 36 + [15 × time].
 std::int32_t ChartColumn(double chartTime);
@@ -17,7 +18,7 @@ std::int32_t ChartRow(double radialVelocity);
 
 class VelocityChart {
   public:
-    VelocityChart(SimulationState& state, PaintBox& paintBox);
+    VelocityChart(ModelState& model, DisplayState& display, PaintBox& paintBox);
 
     // Computes the velocity at periapsis and moves the pen to the chart's left edge.
     void Start();
@@ -29,6 +30,7 @@ class VelocityChart {
   private:
     void MovePenToLeftEdge();
 
-    SimulationState& state_;
+    ModelState& model_;
+    DisplayState& display_;
     PaintBox& paintBox_;
 };

@@ -1,6 +1,5 @@
 #include "platform/application.h"
 
-#include "platform/fonts.h"
 #include "platform/main_window.h"
 #include "platform/translations.h"
 
@@ -17,7 +16,6 @@ Application::Application(int& argc, char** argv) {
 }
 
 void Application::Initialize(const QString& language) {
-    InstallFontSubstitutes();
     if (!InstallProgramTranslations(language))
         qWarning("The program's translation into \"%s\" is missing; its texts stay German.",
                  qPrintable(language));

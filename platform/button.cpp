@@ -19,7 +19,7 @@ QKeyEvent AsSpace(const QKeyEvent& event) {
 
 } // namespace
 
-Button::Button(QWidget* parent, const QString& caption) : Control<QPushButton>(caption, parent) {
+Button::Button(QWidget* parent, const QString& caption) : QPushButton(caption, parent) {
     setAccessibleName(caption);
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] {
@@ -30,28 +30,22 @@ Button::Button(QWidget* parent, const QString& caption) : Control<QPushButton>(c
     });
 }
 
-void Button::Click() {
-    const auto handler = onClick_;
-    if (handler)
-        handler();
-}
-
 void Button::keyPressEvent(QKeyEvent* event) {
     if (!IsEnter(*event)) {
-        Control<QPushButton>::keyPressEvent(event);
+        QPushButton::keyPressEvent(event);
         return;
     }
     QKeyEvent space = AsSpace(*event);
-    Control<QPushButton>::keyPressEvent(&space);
+    QPushButton::keyPressEvent(&space);
     event->setAccepted(space.isAccepted());
 }
 
 void Button::keyReleaseEvent(QKeyEvent* event) {
     if (!IsEnter(*event)) {
-        Control<QPushButton>::keyReleaseEvent(event);
+        QPushButton::keyReleaseEvent(event);
         return;
     }
     QKeyEvent space = AsSpace(*event);
-    Control<QPushButton>::keyReleaseEvent(&space);
+    QPushButton::keyReleaseEvent(&space);
     event->setAccepted(space.isAccepted());
 }

@@ -2,7 +2,6 @@
 
 #include "platform/bitmap.h"
 #include "platform/canvas_surface.h"
-#include "platform/colour_qt.h"
 #include "platform/raster.h"
 
 #include <algorithm>
@@ -65,20 +64,20 @@ void Canvas::Draw(int x, int y, const Bitmap& source) {
     surface_.SurfaceChanged(area, true);
 }
 
-void Canvas::SetPixel(int x, int y, ColourValue colour) {
+void Canvas::SetPixel(int x, int y, QRgb colour) {
     QImage& target = surface_.SurfacePixels();
     if (!target.rect().contains(x, y))
         return;
-    Row(target, y)[x] = ToQRgb(colour);
+    Row(target, y)[x] = colour;
     surface_.SurfaceChanged(QRect(x, y, 1, 1), true);
 }
 
-ColourValue Canvas::Pixel(int x, int y) const {
+QRgb Canvas::Pixel(int x, int y) const {
     QImage& target = surface_.SurfacePixels();
     if (!target.rect().contains(x, y))
-        return clBlack;
+        return qRgb(0, 0, 0);
     surface_.PrepareToRead(QRect(x, y, 1, 1));
-    return FromQRgb(ConstRow(target, y)[x]);
+    return ConstRow(target, y)[x];
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
@@ -87,8 +86,8 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     const QRect area = ClippedRect(box.left, box.top, box.right, box.bottom, target.rect());
     if (area.isEmpty())
         return;
-    const QRgb outline = ToQRgb(penColour_);
-    const QRgb fill = ToQRgb(brushColour_);
+    const QRgb outline = penColour_;
+    const QRgb fill = brushColour_;
     ForEachEllipsePixel(
         box, BoxOf(area), [&](int x, int y) { Row(target, y)[x] = outline; },
         [&](int x, int y) { Row(target, y)[x] = fill; });
@@ -104,7 +103,7 @@ void Canvas::LineTo(int x, int y) {
                                    std::int64_t{std::max(start.y(), y)} + 1, target.rect());
     if (area.isEmpty())
         return;
-    const QRgb colour = ToQRgb(penColour_);
+    const QRgb colour = penColour_;
     ForEachLinePixel(start.x(), start.y(), x, y, BoxOf(area),
                      [&](int px, int py) { Row(target, py)[px] = colour; });
     surface_.SurfaceChanged(area, false);

@@ -4,8 +4,7 @@
 // to the surface, and every change is reported to the surface's owner at once: a
 // bitmap calls its change handler, a paint box repaints the touched rectangle.
 
-#include "platform/colour_value.h"
-
+#include <QColor>
 #include <QPoint>
 #include <QRect>
 
@@ -19,19 +18,19 @@ class Canvas {
     Canvas& operator=(const Canvas&) = delete;
 
     // The pen starts black, one pixel wide and solid; only its colour can change.
-    void SetPenColour(ColourValue colour) { penColour_ = colour; }
-    ColourValue PenColour() const { return penColour_; }
+    void SetPenColour(QRgb colour) { penColour_ = colour; }
+    QRgb PenColour() const { return penColour_; }
     // The brush starts white and solid.
-    void SetBrushColour(ColourValue colour) { brushColour_ = colour; }
-    ColourValue BrushColour() const { return brushColour_; }
+    void SetBrushColour(QRgb colour) { brushColour_ = colour; }
+    QRgb BrushColour() const { return brushColour_; }
 
     // Copies the whole of `source` with its top-left corner at (x, y).
     void Draw(int x, int y, const Bitmap& source);
 
     // Writes one pixel; a pixel outside the surface is ignored.
-    void SetPixel(int x, int y, ColourValue colour);
+    void SetPixel(int x, int y, QRgb colour);
     // The pixel as shown; black outside the surface.
-    ColourValue Pixel(int x, int y) const;
+    QRgb Pixel(int x, int y) const;
 
     // A disc in the box from (x1, y1) to (x2, y2), right and bottom edges exclusive,
     // filled with the brush and outlined one pixel wide with the pen (see raster.h).
@@ -51,7 +50,7 @@ class Canvas {
 
   private:
     CanvasSurface& surface_;
-    ColourValue penColour_ = clBlack;
-    ColourValue brushColour_ = clWhite;
+    QRgb penColour_ = qRgb(0, 0, 0);
+    QRgb brushColour_ = qRgb(255, 255, 255);
     QPoint penPosition_;
 };

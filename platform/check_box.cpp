@@ -7,7 +7,7 @@ namespace {
 constexpr int CaptionGap = 4;
 }
 
-CheckBox::CheckBox(QWidget* parent, const QString& caption) : Control<QCheckBox>(caption, parent) {
+CheckBox::CheckBox(QWidget* parent, const QString& caption) : QCheckBox(caption, parent) {
     setAccessibleName(caption);
 }
 

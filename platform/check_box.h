@@ -2,11 +2,9 @@
 
 // A check box whose caption wraps onto further lines within the control's width.
 
-#include "platform/control.h"
-
 #include <QCheckBox>
 
-class CheckBox final : public Control<QCheckBox> {
+class CheckBox final : public QCheckBox {
   public:
     CheckBox(QWidget* parent, const QString& caption);
 

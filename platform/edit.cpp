@@ -13,7 +13,7 @@ constexpr int TextMargin = 2;
 
 } // namespace
 
-Edit::Edit(QWidget* parent) : Control<QWidget>(parent) {
+Edit::Edit(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::IBeamCursor);
@@ -52,17 +52,17 @@ void Edit::paintEvent(QPaintEvent*) {
 void Edit::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange)
         layouts_.clear();
-    Control<QWidget>::changeEvent(event);
+    QWidget::changeEvent(event);
 }
 
 void Edit::focusInEvent(QFocusEvent* event) {
     update();
-    Control<QWidget>::focusInEvent(event);
+    QWidget::focusInEvent(event);
 }
 
 void Edit::focusOutEvent(QFocusEvent* event) {
     update();
-    Control<QWidget>::focusOutEvent(event);
+    QWidget::focusOutEvent(event);
 }
 
 const QStaticText& Edit::LayoutOf(const QString& text) {

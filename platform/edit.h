@@ -6,14 +6,12 @@
 // relayout and repaint would cost as much as the rest of the day step. Screen readers
 // see it as a read-only text field (platform/edit_accessibility.h).
 
-#include "platform/control.h"
-
 #include <QHash>
 #include <QStaticText>
 #include <QWidget>
 #include <functional>
 
-class Edit final : public Control<QWidget> {
+class Edit final : public QWidget {
   public:
     explicit Edit(QWidget* parent);
 

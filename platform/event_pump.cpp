@@ -38,7 +38,7 @@ bool RunPumpHook() {
 
 } // namespace
 
-void ProcessMessages() {
+void DispatchPendingEvents() {
     RunPumpHook();
     DispatchPending();
 }

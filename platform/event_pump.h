@@ -7,7 +7,7 @@
 
 // One pass: dispatches every pending event (input, posted events, repaints), including
 // those that the handlers post meanwhile, and returns without waiting when none is left.
-void ProcessMessages();
+void DispatchPendingEvents();
 
 // Blocks until at least one new event has arrived, and dispatches it with everything
 // else pending. A paused loop `while (flag) WaitForEvents();` uses next to no processor
@@ -16,6 +16,6 @@ void ProcessMessages();
 // the hook itself may have cleared the flag.
 void WaitForEvents();
 
-// Installs a function called at the start of every ProcessMessages and WaitForEvents,
+// Installs a function called at the start of every DispatchPendingEvents and WaitForEvents,
 // so that a test can act "in the pump of day step N". An empty function removes it.
 void SetPumpHook(std::function<void()> hook);

@@ -4,12 +4,8 @@ namespace {
 constexpr int DesignCharacterHeight = 13;
 }
 
-void InstallFontSubstitutes() {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-}
-
 QFont DesignFont(bool bold) {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(DesignCharacterHeight);
     font.setBold(bold);
     return font;

@@ -1,11 +1,10 @@
 #include "platform/handler_guard.h"
 
-#include "platform/guarded_arithmetic.h"
-
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <exception>
+#include <stdexcept>
 
 namespace {
 
@@ -50,9 +49,9 @@ void RunGuarded(const std::function<void()>& handler) {
     const ActiveHandler active;
     try {
         handler();
-    } catch (const IntegerOverflowError&) {
+    } catch (const std::overflow_error&) {
         ReportError(QCoreApplication::translate("ErrorReport", "Integer overflow"));
-    } catch (const RangeError&) {
+    } catch (const std::range_error&) {
         ReportError(QCoreApplication::translate("ErrorReport", "Range check error"));
     } catch (const std::exception& error) {
         ReportError(QString::fromUtf8(error.what()));

@@ -18,9 +18,6 @@ class ImageControl final : public QWidget {
     // Stores a copy of `picture`, as assigning a bitmap to a picture does.
     void AssignPicture(const Bitmap& picture);
 
-    bool Visible() const { return !isHidden(); }
-    void SetVisible(bool visible) { setVisible(visible); }
-
   protected:
     void paintEvent(QPaintEvent* event) override;
 

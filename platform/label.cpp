@@ -1,19 +1,18 @@
 #include "platform/label.h"
 
-#include "platform/colour_qt.h"
 #include "platform/panel.h"
 #include "platform/style_manager.h"
 
 #include <QEvent>
 
-Label::Label(QWidget* parent, const QString& caption) : Control<QLabel>(caption, parent) {
+Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) {
     setMargin(0);
     setIndent(0);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ApplyLook();
 }
 
-void Label::SetFontColour(ColourValue colour) {
+void Label::SetFontColour(const QColor& colour) {
     fontColour_ = colour;
     ApplyLook();
 }
@@ -33,7 +32,7 @@ QColor Label::TextColour() const {
     const auto* panel = dynamic_cast<const ::Panel*>(parentWidget());
     if (panel != nullptr && panel->Themed() && ThemeActive())
         return ThemeColours::ControlText;
-    return ToQColor(fontColour_);
+    return fontColour_;
 }
 
 void Label::ApplyLook() {
@@ -44,7 +43,7 @@ void Label::ApplyLook() {
 }
 
 void Label::changeEvent(QEvent* event) {
-    Control<QLabel>::changeEvent(event);
+    QLabel::changeEvent(event);
     if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
         ApplyLook();
 }

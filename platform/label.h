@@ -4,17 +4,15 @@
 // drawn in its own font colour, except on a themed panel while a theme is active, where
 // the theme's control text colour keeps it readable on the light face.
 
-#include "platform/colour_value.h"
-#include "platform/control.h"
-
+#include <QColor>
 #include <QLabel>
 
-class Label final : public Control<QLabel> {
+class Label final : public QLabel {
   public:
     Label(QWidget* parent, const QString& caption);
 
-    void SetFontColour(ColourValue colour);
-    ColourValue FontColour() const { return fontColour_; }
+    void SetFontColour(const QColor& colour);
+    QColor FontColour() const { return fontColour_; }
     // The colour the text is drawn in now.
     QColor TextColour() const;
 
@@ -28,5 +26,5 @@ class Label final : public Control<QLabel> {
     void ApplyLook();
     void FitToText();
 
-    ColourValue fontColour_ = clWhite;
+    QColor fontColour_ = Qt::white;
 };

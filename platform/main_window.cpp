@@ -14,8 +14,8 @@ void MainWindow::SetOnFirstActivation(std::function<void()> handler) {
     onFirstActivation_ = std::move(handler);
 }
 
-void MainWindow::SetOnCloseQuery(std::function<bool()> handler) {
-    onCloseQuery_ = std::move(handler);
+void MainWindow::SetOnCloseRequest(std::function<bool()> handler) {
+    onCloseRequest_ = std::move(handler);
 }
 
 void MainWindow::SetDesignedGeometry(const QRect& geometry) {
@@ -96,7 +96,7 @@ void MainWindow::RunFirstActivation() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     bool mayClose = true;
-    const auto handler = onCloseQuery_;
+    const auto handler = onCloseRequest_;
     if (handler)
         RunGuarded([&] { mayClose = handler(); });
     if (mayClose)

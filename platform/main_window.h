@@ -18,8 +18,9 @@ class MainWindow : public QWidget {
     void SetOnFirstActivation(std::function<void()> handler);
     bool FirstActivationDone() const { return firstActivationDone_; }
 
-    // Consulted when the window is asked to close; returning false keeps it open.
-    void SetOnCloseQuery(std::function<bool()> handler);
+    // Decides, when the window is asked to close, whether it may close now; returning
+    // false keeps it open.
+    void SetOnCloseRequest(std::function<bool()> handler);
 
     // The client rectangle of the window when it is not maximised.
     void SetDesignedGeometry(const QRect& geometry);
@@ -30,9 +31,6 @@ class MainWindow : public QWidget {
     void EnterFullScreen();
     // Does nothing when the window is not in full screen.
     void LeaveFullScreen();
-
-    // Every window is painted double-buffered; kept for the window's start-up code.
-    void SetDoubleBuffered(bool) {}
 
   protected:
     bool event(QEvent* event) override;
@@ -45,7 +43,7 @@ class MainWindow : public QWidget {
     void FillAvailableArea();
 
     std::function<void()> onFirstActivation_;
-    std::function<bool()> onCloseQuery_;
+    std::function<bool()> onCloseRequest_;
     bool firstActivationDone_ = false;
     bool shownOnce_ = false;
 };

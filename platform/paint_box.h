@@ -30,9 +30,6 @@ class PaintBox final : public QWidget, private CanvasSurface {
     // itself with the next pass of the event pump; what was drawn over it there goes.
     void ControlBeneathChanged(const QRect& area);
 
-    bool Visible() const { return !isHidden(); }
-    void SetVisible(bool visible) { setVisible(visible); }
-
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

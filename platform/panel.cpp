@@ -1,17 +1,16 @@
 #include "platform/panel.h"
 
-#include "platform/colour_qt.h"
 #include "platform/style_manager.h"
 
 #include <QEvent>
 #include <QPainter>
 
-Panel::Panel(QWidget* parent) : Control<QWidget>(parent) {
+Panel::Panel(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     ApplyTextColour();
 }
 
-void Panel::SetColour(ColourValue colour) {
+void Panel::SetColour(const QColor& colour) {
     colour_ = colour;
     update();
 }
@@ -23,7 +22,7 @@ void Panel::SetThemed(bool themed) {
 }
 
 QColor Panel::FaceColour() const {
-    return themed_ && ThemeActive() ? ThemeColours::Face : ToQColor(colour_);
+    return themed_ && ThemeActive() ? ThemeColours::Face : colour_;
 }
 
 void Panel::ApplyTextColour() {
@@ -37,7 +36,7 @@ void Panel::ApplyTextColour() {
 void Panel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::StyleChange)
         ApplyTextColour();
-    Control<QWidget>::changeEvent(event);
+    QWidget::changeEvent(event);
 }
 
 void Panel::paintEvent(QPaintEvent* /*event*/) {

@@ -4,25 +4,20 @@
 // a themed panel shows the theme's face colour instead of its own colour; a panel that
 // keeps its colour (SetThemed(false)) shows it always.
 
-#include "platform/colour_value.h"
-#include "platform/control.h"
-
+#include <QColor>
 #include <QWidget>
 
-class Panel final : public Control<QWidget> {
+class Panel : public QWidget {
   public:
     explicit Panel(QWidget* parent);
 
-    void SetColour(ColourValue colour);
-    ColourValue Colour() const { return colour_; }
+    void SetColour(const QColor& colour);
+    QColor Colour() const { return colour_; }
     void SetThemed(bool themed);
     bool Themed() const { return themed_; }
 
     // The colour the face is painted in now.
     QColor FaceColour() const;
-
-    // Every control is painted double-buffered; kept for the window's start-up code.
-    void SetDoubleBuffered(bool) {}
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,6 +28,6 @@ class Panel final : public Control<QWidget> {
     // white (the window's font colour) on the panel's own colour.
     void ApplyTextColour();
 
-    ColourValue colour_ = ColourFromRgb(0xD6, 0xD6, 0xD6);
+    QColor colour_ = QColor(0xD6, 0xD6, 0xD6);
     bool themed_ = true;
 };

@@ -50,8 +50,7 @@ int ArrowDirection(int key) {
 
 } // namespace
 
-RadioButton::RadioButton(QWidget* parent, const QString& caption)
-    : Control<QRadioButton>(caption, parent) {
+RadioButton::RadioButton(QWidget* parent, const QString& caption) : QRadioButton(caption, parent) {
     setAccessibleName(caption);
     connect(this, &QRadioButton::toggled, this, &RadioButton::UserToggled);
     SetGroupTabStop(GroupOf(*this));
@@ -87,7 +86,7 @@ void RadioButton::SetChecked(bool checked) {
 void RadioButton::keyPressEvent(QKeyEvent* event) {
     const int direction = ArrowDirection(event->key());
     if (direction == 0 || event->modifiers() != Qt::NoModifier) {
-        Control<QRadioButton>::keyPressEvent(event);
+        QRadioButton::keyPressEvent(event);
         return;
     }
     ChooseNeighbour(direction);
@@ -112,11 +111,11 @@ void RadioButton::ChooseNeighbour(int direction) {
 void RadioButton::focusInEvent(QFocusEvent* event) {
     // Qt's own rule makes the focused button of a group its tab stop; here it is the
     // checked one.
-    Control<QRadioButton>::focusInEvent(event);
+    QRadioButton::focusInEvent(event);
     SetGroupTabStop(GroupOf(*this));
 }
 
 void RadioButton::showEvent(QShowEvent* event) {
-    Control<QRadioButton>::showEvent(event);
+    QRadioButton::showEvent(event);
     SetGroupTabStop(GroupOf(*this));
 }

@@ -12,12 +12,10 @@
 // next (Down, Right) button of the group in reading order, round the ends, as a click
 // on it would.
 
-#include "platform/control.h"
-
 #include <QRadioButton>
 #include <functional>
 
-class RadioButton final : public Control<QRadioButton> {
+class RadioButton final : public QRadioButton {
   public:
     RadioButton(QWidget* parent, const QString& caption);
 

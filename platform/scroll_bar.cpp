@@ -1,6 +1,6 @@
 #include "platform/scroll_bar.h"
 
-ScrollBar::ScrollBar(QWidget* parent) : Control<QScrollBar>(Qt::Horizontal, parent) {
+ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
     setRange(0, 100);
     setSingleStep(1);
     setPageStep(1);

@@ -3,11 +3,9 @@
 // A horizontal scroll bar from 0 to 100; an arrow click and a click into the track
 // both move it by one. It has no context menu.
 
-#include "platform/control.h"
-
 #include <QScrollBar>
 
-class ScrollBar final : public Control<QScrollBar> {
+class ScrollBar final : public QScrollBar {
   public:
     explicit ScrollBar(QWidget* parent);
 

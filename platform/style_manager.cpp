@@ -1,17 +1,12 @@
 #include "platform/style_manager.h"
 
-#include "platform/handler_guard.h"
-
 #include <QApplication>
-#include <QCoreApplication>
 #include <QPalette>
 #include <QStyleFactory>
 
 namespace {
 
 bool themeActive = false;
-
-const QString ThemeName = QStringLiteral("Aqua Light Slate");
 
 QPalette ThemePalette() {
     using namespace ThemeColours;
@@ -48,16 +43,11 @@ QString ButtonStyleSheet() {
 
 } // namespace
 
-bool TrySetStyle(const QString& name) {
-    if (name != ThemeName) {
-        ReportError(QCoreApplication::translate("ErrorReport", "Style '%1' not found").arg(name));
-        return false;
-    }
+void ApplyTheme() {
     themeActive = true;
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(ThemePalette());
     qApp->setStyleSheet(ButtonStyleSheet());
-    return true;
 }
 
 bool ThemeActive() {

@@ -1,10 +1,9 @@
 #pragma once
 
-// The application's visual theme. One theme is built in, "Aqua Light Slate": the Fusion
-// style with the palette and button colours below.
+// The application's visual theme: the Fusion style with a light slate palette and the
+// button colours below, the same on every desktop so the layout looks as designed.
 
 #include <QColor>
-#include <QString>
 
 namespace ThemeColours {
 inline const QColor Face{0xD6, 0xD6, 0xD6}; // window and panel faces
@@ -17,9 +16,8 @@ inline const QColor ControlText{Qt::black};
 inline const QColor DisabledText{147, 147, 147};
 } // namespace ThemeColours
 
-// Makes the named theme the look of the whole application. An unknown name is reported
-// in the error box; the look stays as it was and the result is false.
-bool TrySetStyle(const QString& name);
+// Makes the theme the look of the whole application.
+void ApplyTheme();
 
 // Whether a theme has been applied.
 bool ThemeActive();

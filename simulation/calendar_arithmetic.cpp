@@ -1,6 +1,6 @@
 #include "simulation/calendar_arithmetic.h"
 
-#include "platform/guarded_arithmetic.h"
+#include "simulation/guarded_arithmetic.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
 #pragma once
 
 // The ephemeris: what the window shows after each day step of its run, for a whole
-// series of revolutions, as rows of numbers. The rows come from the same walk and the
-// same model calls, in the same order and precision, as the window's run
-// (window/revolution_run.cpp) and date panel (window/date_panel.cpp), so every pixel
-// and every date is the one the window shows at that step.
+// series of revolutions, as rows of numbers. The rows come from the same day steps as
+// the window's run (simulation/day_step.h), so every pixel and every date is the one
+// the window shows at that step.
 
 #include "simulation/calendar_arithmetic.h"
 #include "simulation/orbit_model.h"

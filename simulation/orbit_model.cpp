@@ -1,6 +1,6 @@
 #include "simulation/orbit_model.h"
 
-#include "platform/guarded_arithmetic.h"
+#include "simulation/guarded_arithmetic.h"
 #include "simulation/orbit_constants.h"
 
 #include <cmath>
@@ -43,7 +43,7 @@ SkyPixel StarPixel(long double theta, long double omega) {
 }
 
 double RadialVelocityAt(long double theta, long double omega) {
-    const long double amplitude = sinl(Inclination) * OrbitCircumferenceMetres;
+    const long double amplitude = sinl(Inclination) * TwoPiSemiMajorAxisMetres;
     const long double phase = cosl(theta + omega) + VelocityEccentricity * cosl(omega);
     return static_cast<double>(amplitude * phase / (VelocityRootFactor * PeriodSeconds));
 }

@@ -1,6 +1,6 @@
 #include "simulation/pacing_delay.h"
 
-#include "platform/guarded_arithmetic.h"
+#include "simulation/guarded_arithmetic.h"
 
 #include <cmath>
 

@@ -15,5 +15,7 @@ void RevolutionWalk::CountDay() {
 }
 
 bool RevolutionWalk::Complete() const {
+    // "Not less than" rather than ">=": also true once the clock is not a number, so a
+    // broken clock ends the revolution instead of running it for ever.
     return !(elapsedYears_ < orbit::Period);
 }

@@ -1,61 +1,99 @@
 #include "window/date_panel.h"
 
 #include "platform/button.h"
-#include "platform/calendar.h"
 #include "platform/check_box.h"
 #include "platform/edit.h"
+#include "platform/fonts.h"
+#include "platform/label.h"
 #include "simulation/calendar_arithmetic.h"
-#include "simulation/simulation_state.h"
+#include "window/layout_places.h"
+#include "window/panel_building.h"
+#include "window/simulation_state.h"
 
 #include <QString>
 
-DatePanel::DatePanel(SimulationState& state, DateFields fields, DateStopControls stop,
-                     const Calendar& today)
-    : state_(state), fields_(fields), stop_(stop), today_(today) {}
+namespace {
+
+Edit* NewDateField(QWidget* panel, const QString& name, const QRect& place,
+                   const char* objectName) {
+    auto* field = Placed(new Edit(panel), place, objectName);
+    field->setFont(DesignFont());
+    field->setAccessibleName(name);
+    return field;
+}
+
+} // namespace
+
+DatePanel::DatePanel(QWidget* window, SimulationState& state) : Panel(window), state_(state) {
+    SetUpPanel(*this, panel_colours::Controls, places::DatePanel, "datePanel");
+    CreateControls();
+    resumeButton_->SetOnClick([this] { ResumeAfterDateStop(); });
+}
+
+// Created in the designed stacking order, bottom to top.
+void DatePanel::CreateControls() {
+    dayLabel_ = PlacedLabel(this, tr("Tag"), places::DayLabel, "dayLabel");
+    monthLabel_ = PlacedLabel(this, tr("Monat"), places::MonthLabel, "monthLabel");
+    yearLabel_ = PlacedLabel(this, tr("Jahr"), places::YearLabel, "yearLabel");
+    dateLabel_ = PlacedLabel(this, tr("Datum:"), places::DateLabel, "dateLabel");
+    dayField_ = NewDateField(this, tr("Tag"), places::DayField, "dayField");
+    monthField_ = NewDateField(this, tr("Monat"), places::MonthField, "monthField");
+    yearField_ = NewDateField(this, tr("Jahr"), places::YearField, "yearField");
+    stopAtTodayBox_ = Placed(new CheckBox(this, tr("bei heutigem Datum anhalten")),
+                             places::StopAtTodayBox, "stopAtTodayBox");
+    resumeButton_ = Placed(new Button(this, tr("Weiter")), places::DateStopResumeButton,
+                           "dateStopResumeButton");
+    resumeButton_->setEnabled(false);
+    SetAccessibleTexts(this, tr("Datum"));
+    SetAccessibleTexts(resumeButton_, tr("Weiter"),
+                       tr("Setzt die beim heutigen Datum angehaltene Simulation fort"));
+}
+
+QList<QWidget*> DatePanel::TabChain() const {
+    return {dayField_, monthField_, yearField_, stopAtTodayBox_, resumeButton_};
+}
 
 void DatePanel::ShowDate(double mjd) {
     const CivilDate date = MJDToCivilDate(mjd);
-    fields_.day.SetText(QString::number(date.day));
-    fields_.month.SetText(QString::number(date.month));
-    fields_.year.SetText(QString::number(date.year));
+    dayField_->SetText(QString::number(date.day));
+    monthField_->SetText(QString::number(date.month));
+    yearField_->SetText(QString::number(date.year));
 }
 
 double DatePanel::TodayMjd() const {
-    return CivilDateToNoonMJD(today_.Day(), today_.Month(), today_.Year());
+    return CivilDateToNoonMJD(today_.day(), today_.month(), today_.year());
 }
 
-void DatePanel::AdvanceDay() {
-    state_.currentMjd = state_.currentMjd + 1.0L;
-    state_.dayAccumulator = 0.0L;
-    ShowDate(static_cast<double>(state_.currentMjd));
-    if (!stop_.stopAtToday.Checked())
+void DatePanel::ShowNextDay() {
+    ShowDate(static_cast<double>(state_.model.currentMjd));
+    if (!stopAtTodayBox_->Checked())
         return;
     // TodayMjd is noon of today, so this passes from the day shown equal to today on.
     const long double dayBeforeTodayNoon = static_cast<long double>(TodayMjd()) - 1.0L;
-    if (state_.currentMjd >= dayBeforeTodayNoon && state_.dateStopArmed) {
-        state_.dateStopArmed = false;
-        stop_.resume.SetEnabled(true);
-        state_.paused = true;
+    if (state_.model.currentMjd >= dayBeforeTodayNoon && state_.run.dateStopArmed) {
+        state_.run.dateStopArmed = false;
+        resumeButton_->setEnabled(true);
+        state_.run.paused = true;
     }
 }
 
 void DatePanel::ResumeAfterDateStop() {
-    state_.paused = false;
-    state_.dateStopArmed = false;
-    stop_.resume.SetVisible(false);
-    stop_.stopAtToday.SetVisible(false);
+    state_.run.paused = false;
+    state_.run.dateStopArmed = false;
+    resumeButton_->setVisible(false);
+    stopAtTodayBox_->setVisible(false);
 }
 
 void DatePanel::HideDateStopIfUnchecked() {
-    if (stop_.stopAtToday.Checked())
+    if (stopAtTodayBox_->Checked())
         return;
-    stop_.stopAtToday.SetVisible(false);
-    stop_.resume.SetVisible(false);
+    stopAtTodayBox_->setVisible(false);
+    resumeButton_->setVisible(false);
 }
 
 void DatePanel::Reset() {
-    stop_.stopAtToday.SetChecked(false);
-    stop_.stopAtToday.SetVisible(true);
-    stop_.resume.SetVisible(true);
-    ShowDate(static_cast<double>(state_.currentMjd));
+    stopAtTodayBox_->SetChecked(false);
+    stopAtTodayBox_->setVisible(true);
+    resumeButton_->setVisible(true);
+    ShowDate(static_cast<double>(state_.model.currentMjd));
 }

@@ -4,39 +4,38 @@
 // day per day step, and the stop at today's date, which can halt a run once on the day
 // that equals today's date.
 
+#include "platform/panel.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QList>
+
 class Button;
-class Calendar;
 class CheckBox;
 class Edit;
+class Label;
 struct SimulationState;
 
-struct DateFields {
-    Edit& day;
-    Edit& month;
-    Edit& year;
-};
+class DatePanel final : public Panel {
+    Q_DECLARE_TR_FUNCTIONS(SimulationWindow) // one translation context for the window
 
-struct DateStopControls {
-    CheckBox& stopAtToday;
-    Button& resume;
-};
-
-class DatePanel {
   public:
-    DatePanel(SimulationState& state, DateFields fields, DateStopControls stop,
-              const Calendar& today);
+    DatePanel(QWidget* window, SimulationState& state);
+
+    // Today's date is the local date when the panel was made; tests set another.
+    void SetToday(const QDate& today) { today_ = today; }
 
     // Writes the day, month and year of the civil day in which `mjd` falls into the
     // fields, in this order. An overflow in the date arithmetic is raised before any
     // field is written: the fields then keep the last date shown.
     void ShowDate(double mjd);
 
-    // The MJD of noon of today's date, as held by the calendar: a whole number plus 0.5.
+    // The MJD of noon of today's date: a whole number plus 0.5.
     double TodayMjd() const;
 
-    // Advances the date by one day, shows it, and halts the run (sets the pause) on the
-    // first day step that reaches today's date while the stop is chosen and armed.
-    void AdvanceDay();
+    // Shows the date a day step has just advanced to, and halts the run (sets the pause)
+    // on the first day step that reaches today's date while the stop is chosen and armed.
+    void ShowNextDay();
 
     // The date panel's "Weiter": the halted run goes on, and the stop is gone for good.
     void ResumeAfterDateStop();
@@ -47,9 +46,21 @@ class DatePanel {
     // "Neu": the stop is offered again, unticked, and the start date is shown.
     void Reset();
 
+    // The panel's controls in reading order, for the window's tab chain.
+    QList<QWidget*> TabChain() const;
+
   private:
+    void CreateControls();
+
     SimulationState& state_;
-    DateFields fields_;
-    DateStopControls stop_;
-    const Calendar& today_;
+    QDate today_ = QDate::currentDate();
+    Label* dayLabel_;
+    Label* monthLabel_;
+    Label* yearLabel_;
+    Label* dateLabel_;
+    Edit* dayField_;
+    Edit* monthField_;
+    Edit* yearField_;
+    CheckBox* stopAtTodayBox_;
+    Button* resumeButton_;
 };

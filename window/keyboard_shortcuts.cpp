@@ -5,8 +5,11 @@
 // the button's click handler and the handler guard, so a run command given by key
 // during a run nests as a click would. Each button's tooltip names its keys.
 
+#include "platform/button.h"
 #include "platform/handler_guard.h"
+#include "window/run_panel.h"
 #include "window/simulation_window.h"
+#include "window/title_panel.h"
 
 #include <QKeySequence>
 #include <QShortcut>
@@ -24,7 +27,7 @@ struct ButtonKey {
 
 void PressFirstShown(const std::vector<Button*>& buttons) {
     for (Button* button : buttons)
-        if (button->Visible()) {
+        if (!button->isHidden()) {
             button->click();
             return;
         }
@@ -53,15 +56,16 @@ void NameKeysInTooltips(const std::vector<ButtonKey>& table) {
 } // namespace
 
 void SimulationWindow::CreateKeyboardShortcuts() {
+    const auto button = [this](RunCommand command) { return &runPanel_->CommandButton(command); };
     const std::vector<ButtonKey> buttonKeys = {
-        {QKeySequence(Qt::Key_F5), {oneRevolutionButton}},
-        {QKeySequence(Qt::SHIFT | Qt::Key_F5), {manyRevolutionsButton}},
-        {QKeySequence(Qt::Key_PageDown), {pauseButton, resumeButton}},
-        {QKeySequence(Qt::Key_Pause), {pauseButton, resumeButton}},
-        {QKeySequence(Qt::CTRL | Qt::Key_N), {newButton}},
-        {QKeySequence(Qt::CTRL | Qt::Key_I), {invertButton}},
-        {QKeySequence(Qt::Key_F1), {infoButton}},
-        {QKeySequence(Qt::CTRL | Qt::Key_Q), {endButton}},
+        {QKeySequence(Qt::Key_F5), {button(RunCommand::RunOne)}},
+        {QKeySequence(Qt::SHIFT | Qt::Key_F5), {button(RunCommand::RunMany)}},
+        {QKeySequence(Qt::Key_PageDown), {button(RunCommand::Pause), button(RunCommand::Resume)}},
+        {QKeySequence(Qt::Key_Pause), {button(RunCommand::Pause), button(RunCommand::Resume)}},
+        {QKeySequence(Qt::CTRL | Qt::Key_N), {button(RunCommand::Reset)}},
+        {QKeySequence(Qt::CTRL | Qt::Key_I), {button(RunCommand::Invert)}},
+        {QKeySequence(Qt::Key_F1), {button(RunCommand::ShowInfo)}},
+        {QKeySequence(Qt::CTRL | Qt::Key_Q), {button(RunCommand::End)}},
     };
     for (const ButtonKey& entry : buttonKeys)
         BindKey(entry.key, [buttons = entry.buttons] { PressFirstShown(buttons); });
@@ -75,7 +79,7 @@ void SimulationWindow::BindKey(const QKeySequence& key, const std::function<void
     // A held key of a presenter remote gives one command, not a stream of them.
     shortcut->setAutoRepeat(false);
     connect(shortcut, &QShortcut::activated, this, [this, command] {
-        if (!titlePanel->Visible())
+        if (titlePanel_->isHidden())
             command();
     });
 }

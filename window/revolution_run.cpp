@@ -4,12 +4,11 @@
 #include "display/user_choices.h"
 #include "display/velocity_chart.h"
 #include "platform/event_pump.h"
+#include "simulation/day_step.h"
 #include "simulation/orbit_constants.h"
-#include "simulation/orbit_model.h"
 #include "simulation/pacing_delay.h"
-#include "simulation/revolution_walk.h"
-#include "simulation/simulation_state.h"
 #include "window/date_panel.h"
+#include "window/simulation_state.h"
 
 #include <optional>
 
@@ -21,9 +20,9 @@ void RevolutionRun::RunOneRevolution() {
     const auto level = depth_.Enter();
     if (!level)
         return;
-    state_.chartTime = 0.0;
+    state_.display.chartTime = 0.0;
     chart_.Start();
-    state_.stopRequested = false;
+    state_.run.stopRequested = false;
     AddPrecessionStepIfOn();
     RunRevolution();
 }
@@ -33,28 +32,28 @@ void RevolutionRun::RunManyRevolutions() {
     if (!level)
         return;
     chart_.Start();
-    state_.stopRequested = false;
+    state_.run.stopRequested = false;
     dates_.HideDateStopIfUnchecked();
-    state_.dayAccumulator = 0.0L;
-    state_.chartTime = 0.0;
+    state_.model.dayAccumulator = 0.0L;
+    state_.display.chartTime = 0.0;
     do {
         AddPrecessionStepIfOn();
         RunRevolution();
-        ProcessMessages();
-    } while (!state_.stopRequested);
+        DispatchPendingEvents();
+    } while (!state_.run.stopRequested);
 }
 
 void RevolutionRun::Pause() {
-    state_.paused = true;
+    state_.run.paused = true;
 }
 
 void RevolutionRun::Resume() {
-    state_.paused = false;
+    state_.run.paused = false;
 }
 
 void RevolutionRun::RequestStop() {
-    state_.paused = false;
-    state_.stopRequested = true;
+    state_.run.paused = false;
+    state_.run.stopRequested = true;
 }
 
 bool RevolutionRun::StopForClosing(std::function<void()> close) {
@@ -66,43 +65,37 @@ bool RevolutionRun::StopForClosing(std::function<void()> close) {
 }
 
 void RevolutionRun::RunRevolution() {
-    state_.paused = false;
-    RevolutionWalk walk;
+    state_.run.paused = false;
+    Revolution days(state_.model);
     std::optional<SkyPixel> previousPixel;
     for (;;) {
         BusyDelay(PacingCount(choices_.SpeedBarPosition()));
-        const long double theta = walk.AdvanceAnomaly();
-        state_.radialVelocity = RadialVelocityAt(theta, state_.periapsisArgument);
+        const DayStepResult day = days.StepOneDay();
         chart_.Extend();
-        const SkyPixel pixel = StarPixel(theta, state_.periapsisArgument);
-        state_.starX = pixel.x;
-        state_.starY = pixel.y;
-        if (previousPixel != pixel)
+        if (previousPixel != day.pixel)
             sky_.ComposeFrame();
-        previousPixel = pixel;
-        walk.CountDay();
-        state_.chartTime =
-            static_cast<double>(static_cast<long double>(state_.chartTime) + orbit::DayStep);
-        state_.dayAccumulator = state_.dayAccumulator + orbit::DayStep;
-        if (!(state_.dayAccumulator < orbit::DayStep))
-            dates_.AdvanceDay();
+        previousPixel = day.pixel;
+        state_.display.chartTime = static_cast<double>(
+            static_cast<long double>(state_.display.chartTime) + orbit::DayStep);
+        if (day.dateAdvanced)
+            dates_.ShowNextDay();
         sky_.PresentFrame();
         WaitWhilePaused();
-        if (walk.Complete() || state_.stopRequested)
+        if (days.Complete() || state_.run.stopRequested)
             return;
     }
 }
 
 void RevolutionRun::WaitWhilePaused() {
-    ProcessMessages();
+    DispatchPendingEvents();
     // Blocks for the next event instead of spinning; every event is dispatched, and the
     // pause is tested again after each.
-    while (state_.paused)
+    while (state_.run.paused)
         WaitForEvents();
-    ProcessMessages();
+    DispatchPendingEvents();
 }
 
 void RevolutionRun::AddPrecessionStepIfOn() {
     if (choices_.PrecessionOn())
-        state_.periapsisArgument = state_.periapsisArgument + orbit::PrecessionStep;
+        state_.model.periapsisArgument = state_.model.periapsisArgument + orbit::PrecessionStep;
 }

@@ -2,21 +2,8 @@
 // during a run: given then, a run command starts a nested run inside the running one's
 // event dispatch (see RevolutionRun).
 
+#include "window/run_panel.h"
 #include "window/simulation_window.h"
-
-namespace {
-
-// "Pause" and "Weiter" take turns in one place; the keyboard focus stays there, so a
-// second key press undoes the first.
-void SwapButtons(Button* shown, Button* hidden) {
-    const bool hadFocus = shown->hasFocus();
-    shown->SetVisible(false);
-    hidden->SetVisible(true);
-    if (hadFocus)
-        hidden->setFocus();
-}
-
-} // namespace
 
 void SimulationWindow::RunOneRevolution() {
     run_->RunOneRevolution();
@@ -28,12 +15,12 @@ void SimulationWindow::RunManyRevolutions() {
 
 void SimulationWindow::Pause() {
     run_->Pause();
-    SwapButtons(pauseButton, resumeButton);
+    runPanel_->OfferResume();
 }
 
 void SimulationWindow::Resume() {
     run_->Resume();
-    SwapButtons(resumeButton, pauseButton);
+    runPanel_->OfferPause();
 }
 
 void SimulationWindow::End() {
@@ -44,6 +31,6 @@ void SimulationWindow::End() {
 // Closing the window, by "Ende" or by the frame's close button, stops every run: the
 // window closes once the active runs have unwound, within one day step, and the
 // pictures outlive every handler that can still draw.
-bool SimulationWindow::CloseQuery() {
+bool SimulationWindow::MayCloseNow() {
     return run_->StopForClosing([this] { close(); });
 }

@@ -1,40 +1,36 @@
 #include "window/simulation_window.h"
 
+#include "platform/button.h"
 #include "platform/fonts.h"
+#include "window/chart_panel.h"
+#include "window/date_panel.h"
+#include "window/layout_places.h"
+#include "window/orbit_view_panel.h"
+#include "window/panel_building.h"
+#include "window/precession_panel.h"
+#include "window/run_panel.h"
+#include "window/sky_panel.h"
+#include "window/title_panel.h"
 #include "window/window_icon.h"
 
 #include <QPalette>
 #include <initializer_list>
 #include <utility>
 
-namespace {
-
-const QRect DesignedClientArea(115, 190, 983, 938);
-
-} // namespace
-
 SimulationWindow::SimulationWindow(const QString& language) {
     setWindowTitle(QStringLiteral("Form1"));
     setWindowIcon(ProgramIcon());
-    SetDesignedGeometry(DesignedClientArea);
+    SetDesignedGeometry(places::RestoredWindow);
     setFont(DesignFont());
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(0x4B, 0x4B, 0x4B));
+    colours.setColor(QPalette::Window, QColor(panel_colours::Title));
     colours.setColor(QPalette::WindowText, Qt::white);
     setPalette(colours);
 
     CreateBackdrop();
-    CreateSkyPanel();
-    CreateRunPanel();
-    CreateDatePanel();
-    CreateCalendar();
-    CreateChartPanel();
-    CreateOrbitViewPanel();
-    CreatePrecessionPanel();
-    CreateTitlePanel();
+    CreatePanels();
     LoadPictures(language);
     SetTabOrder();
-    DescribeForAssistiveTechnology();
     CreateSimulationParts();
     WireHandlers();
     CreateKeyboardShortcuts();
@@ -45,57 +41,40 @@ SimulationWindow::~SimulationWindow() = default;
 // The sky view saves the backgrounds as the pictures stand now, freshly loaded.
 void SimulationWindow::CreateSimulationParts() {
     sky_ = std::make_unique<SkyView>(
-        state_, Choices(), SkyPictures{*plainSkyPicture, *orbitSkyPicture, *coordinateSkyPicture},
-        *skyPaintBox);
-    chart_ = std::make_unique<VelocityChart>(state_, *chartPaintBox);
-    dates_ = std::make_unique<DatePanel>(state_, DateFields{*dayField, *monthField, *yearField},
-                                         DateStopControls{*stopAtTodayBox, *dateStopResumeButton},
-                                         *todayCalendar);
-    run_ = std::make_unique<RevolutionRun>(state_, Choices(), *sky_, *chart_, *dates_);
+        state_.model, state_.display, Choices(),
+        SkyPictures{skyPanel_->PlainPicture(), *orbitSkyPicture_, *coordinateSkyPicture_},
+        skyPanel_->View());
+    chart_ = std::make_unique<VelocityChart>(state_.model, state_.display, chartPanel_->View());
+    run_ = std::make_unique<RevolutionRun>(state_, Choices(), *sky_, *chart_, *datePanel_);
 }
 
 void SimulationWindow::WireHandlers() {
-    const std::initializer_list<std::pair<Button*, void (SimulationWindow::*)()>> buttons = {
-        {oneRevolutionButton, &SimulationWindow::RunOneRevolution},
-        {manyRevolutionsButton, &SimulationWindow::RunManyRevolutions},
-        {pauseButton, &SimulationWindow::Pause},
-        {resumeButton, &SimulationWindow::Resume},
-        {endButton, &SimulationWindow::End},
-        {infoButton, &SimulationWindow::ShowInfo},
-        {simulationButton, &SimulationWindow::ShowSimulation},
-        {newButton, &SimulationWindow::Reset},
-        {invertButton, &SimulationWindow::InvertColours}};
-    for (const auto& [button, handler] : buttons)
-        button->SetOnClick([this, handler = handler] { (this->*handler)(); });
-    dateStopResumeButton->SetOnClick([this] { dates_->ResumeAfterDateStop(); });
-    chartShownButton->SetOnClick([this] { ShowChart(); });
-    chartHiddenButton->SetOnClick([this] { HideChart(); });
-    for (OrbitView view : {OrbitView::Hidden, OrbitView::Shown, OrbitView::WithCoordinates})
-        OrbitViewButton(view)->SetOnClick([this, view] { ShowOrbitView(view); });
+    const std::initializer_list<std::pair<RunCommand, void (SimulationWindow::*)()>> commands = {
+        {RunCommand::RunOne, &SimulationWindow::RunOneRevolution},
+        {RunCommand::RunMany, &SimulationWindow::RunManyRevolutions},
+        {RunCommand::Pause, &SimulationWindow::Pause},
+        {RunCommand::Resume, &SimulationWindow::Resume},
+        {RunCommand::End, &SimulationWindow::End},
+        {RunCommand::ShowInfo, &SimulationWindow::ShowInfo},
+        {RunCommand::Reset, &SimulationWindow::Reset},
+        {RunCommand::Invert, &SimulationWindow::InvertColours}};
+    for (const auto& [command, handler] : commands)
+        runPanel_->OnCommand(command, [this, handler = handler] { (this->*handler)(); });
+    runPanel_->OnChartChoice([this](bool show) { show ? ShowChart() : HideChart(); });
+    titlePanel_->SimulationButton().SetOnClick([this] { ShowSimulation(); });
+    orbitViewPanel_->OnChoice([this](OrbitView view) { ShowOrbitView(view); });
     SetOnFirstActivation([this] { ShowStartOfSimulation(); });
-    SetOnCloseQuery([this] { return CloseQuery(); });
+    SetOnCloseRequest([this] { return MayCloseNow(); });
 }
 
 bool SimulationWindow::OrbitViewChosen(OrbitView view) const {
-    return OrbitViewButton(view)->Checked();
+    return orbitViewPanel_->Chosen(view);
 }
 
 bool SimulationWindow::PrecessionOn() const {
-    return precessionOnButton->Checked();
+    return precessionPanel_->On();
 }
 
 std::int32_t SimulationWindow::SpeedBarPosition() const {
-    return speedBar->Position();
-}
-
-RadioButton* SimulationWindow::OrbitViewButton(OrbitView view) const {
-    switch (view) {
-    case OrbitView::Hidden:
-        return orbitHiddenButton;
-    case OrbitView::Shown:
-        return orbitShownButton;
-    case OrbitView::WithCoordinates:
-        break;
-    }
-    return orbitWithCoordinatesButton;
+    return runPanel_->SpeedBarPosition();
 }

@@ -3,22 +3,24 @@
 
 #include "display/colour_inversion.h"
 #include "platform/event_pump.h"
+#include "window/chart_panel.h"
 #include "window/simulation_window.h"
+#include "window/title_panel.h"
 
 void SimulationWindow::ShowSimulation() {
-    titlePanel->SetVisible(false);
+    titlePanel_->setVisible(false);
 }
 
 void SimulationWindow::ShowInfo() {
-    titlePanel->SetVisible(true);
+    titlePanel_->setVisible(true);
 }
 
 void SimulationWindow::ShowChart() {
-    chartPanel->SetVisible(true);
+    chartPanel_->setVisible(true);
 }
 
 void SimulationWindow::HideChart() {
-    chartPanel->SetVisible(false);
+    chartPanel_->setVisible(false);
 }
 
 void SimulationWindow::ShowOrbitView(OrbitView view) {
@@ -28,14 +30,14 @@ void SimulationWindow::ShowOrbitView(OrbitView view) {
 // "Farbe invertieren": the three sky pictures become their negatives, the star and
 // trace colours switch to match, and the current view is redrawn.
 void SimulationWindow::InvertColours() {
-    CountInversion(state_);
+    CountInversion(state_.display);
     sky_->InvertPictures();
     // Each view asked at its turn, with a pump first so the plain sky's repaint lands
     // beneath the presented frame; a view chosen during one of the pumps is redrawn
     // as well.
     for (OrbitView view : {OrbitView::WithCoordinates, OrbitView::Shown, OrbitView::Hidden}) {
         if (OrbitViewChosen(view)) {
-            ProcessMessages();
+            DispatchPendingEvents();
             ShowOrbitView(view);
         }
     }

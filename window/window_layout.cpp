@@ -1,190 +1,99 @@
-// The window's layout: every control in its designed place, with its caption and
-// start state, in the stacking and tab order of the design.
+// The window's layout: the backdrop, the panels in the designed stacking order, the
+// pictures in the window's language and the tab order across the panels.
 
 #include "pictures/built_in_pictures.h"
-#include "platform/colour_value.h"
-#include "platform/fonts.h"
-#include "platform/interface_language.h"
+#include "platform/button.h"
+#include "platform/image_control.h"
+#include "window/chart_panel.h"
+#include "window/date_panel.h"
+#include "window/layout_places.h"
+#include "window/orbit_view_panel.h"
+#include "window/panel_building.h"
+#include "window/precession_panel.h"
+#include "window/run_panel.h"
 #include "window/simulation_window.h"
+#include "window/sky_panel.h"
+#include "window/title_panel.h"
 
-#include <initializer_list>
+#include <QColor>
+#include <QFrame>
+#include <QVBoxLayout>
 
 namespace {
 
-constexpr ColourValue BackdropColour = 0x005C5C5C;     // 6052956
-constexpr ColourValue ControlPanelColour = 0x00414141; // 4276545
-constexpr ColourValue TitlePanelColour = 0x004B4B4B;   // 4934475, also the window's own
-
-template <typename Control>
-Control* Placed(Control* control, int left, int top, int width, int height) {
-    control->setGeometry(left, top, width, height);
-    return control;
-}
-
-Panel* NewPanel(QWidget* parent, ColourValue colour, const QRect& geometry) {
-    auto* panel = new Panel(parent);
-    panel->SetColour(colour);
-    panel->setGeometry(geometry);
-    return panel;
-}
-
-// Labels size themselves to their text; only their position is set.
-Label* NewLabel(QWidget* parent, const QString& caption, int left, int top) {
-    auto* label = new Label(parent, caption);
-    label->move(left, top);
-    return label;
-}
-
-Edit* NewDateField(QWidget* parent, const QString& name, int left, int width) {
-    auto* field = Placed(new Edit(parent), left, 57, width, 22);
-    field->setFont(DesignFont());
-    field->setAccessibleName(name);
-    return field;
-}
+constexpr QRgb BackdropColour = qRgb(0x5C, 0x5C, 0x5C);
 
 Bitmap Picture(BuiltInPicture which, PictureLanguage language) {
     return Bitmap(LoadBuiltInPicture(which, language));
 }
 
+ImageControl* NewHiddenSkyPicture(QWidget* window, const char* name) {
+    auto* picture = Placed(new ImageControl(window), places::HiddenSkyPicture, name);
+    picture->setVisible(false);
+    return picture;
+}
+
 } // namespace
 
 void SimulationWindow::CreateBackdrop() {
-    orbitSkyPicture = Placed(new ImageControl(this), 8, 724, 500, 700);
-    orbitSkyPicture->SetVisible(false);
-    coordinateSkyPicture = Placed(new ImageControl(this), 8, 724, 500, 700);
-    coordinateSkyPicture->SetVisible(false);
-    backdrop = new Shape(this);
-    backdrop->SetBrushColour(BackdropColour);
-    backdrop->AlignToClientArea();
+    orbitSkyPicture_ = NewHiddenSkyPicture(this, "orbitSkyPicture");
+    coordinateSkyPicture_ = NewHiddenSkyPicture(this, "coordinateSkyPicture");
+    // The grey between the panels, outlined in black, always as large as the window: a
+    // plain frame that a zero-margin layout keeps on the whole client area.
+    backdrop_ = new QFrame(this);
+    backdrop_->setObjectName(QStringLiteral("backdrop"));
+    backdrop_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    backdrop_->setLineWidth(1);
+    QPalette colours = backdrop_->palette();
+    colours.setColor(QPalette::Window, BackdropColour);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    backdrop_->setPalette(colours);
+    backdrop_->setAutoFillBackground(true);
+    backdrop_->setGeometry(rect());
+    auto* fill = new QVBoxLayout(this);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(backdrop_);
+    SetAccessibleTexts(backdrop_, tr("Hintergrund"));
+    SetAccessibleTexts(orbitSkyPicture_, tr("Himmel mit Bahnkurve"));
+    SetAccessibleTexts(coordinateSkyPicture_, tr("Himmel mit Bahnkurve und Koordinatensystem"));
 }
 
-void SimulationWindow::CreateSkyPanel() {
-    skyPanel = NewPanel(this, clWhite, QRect(8, 8, 500, 700));
-    plainSkyPicture = Placed(new ImageControl(skyPanel), 0, 0, 500, 700);
-    skyPaintBox = Placed(new PaintBox(skyPanel), 0, 0, 500, 700);
-}
-
-void SimulationWindow::CreateRunPanel() {
-    runPanel = NewPanel(this, ControlPanelColour, QRect(512, 8, 265, 241));
-    speedLabel = NewLabel(runPanel, tr("Simulationsgeschwindigkeit"), 16, 192);
-    resumeButton = Placed(new Button(runPanel, tr("Weiter")), 138, 80, 75, 25);
-    resumeButton->SetVisible(false);
-    endButton = Placed(new Button(runPanel, tr("Ende")), 138, 112, 75, 25);
-    infoButton = Placed(new Button(runPanel, tr("Info")), 52, 112, 75, 25);
-    pauseButton = Placed(new Button(runPanel, tr("Pause")), 138, 80, 75, 25);
-    newButton = Placed(new Button(runPanel, tr("Neu")), 52, 80, 75, 25);
-    manyRevolutionsButton = Placed(new Button(runPanel, tr("viele Umläufe")), 136, 16, 113, 25);
-    oneRevolutionButton = Placed(new Button(runPanel, tr("ein Umlauf")), 16, 16, 113, 25);
-    speedBar = Placed(new ScrollBar(runPanel), 16, 213, 233, 12);
-    speedBar->SetPosition(95);
-    speedBar->setAccessibleName(tr("Simulationsgeschwindigkeit"));
-    invertButton = Placed(new Button(runPanel, tr("Farbe invertieren")), 52, 48, 161, 25);
-    chartShownButton = Placed(new RadioButton(runPanel, tr("RV-Kurve")), 16, 160, 113, 17);
-    chartHiddenButton = Placed(new RadioButton(runPanel, tr("keine RV-Kurve")), 112, 160, 137, 17);
-    chartHiddenButton->SetChecked(true);
-}
-
-void SimulationWindow::CreateDatePanel() {
-    datePanel = NewPanel(this, ControlPanelColour, QRect(784, 10, 228, 239));
-    dayLabel = NewLabel(datePanel, tr("Tag"), 24, 40);
-    monthLabel = NewLabel(datePanel, tr("Monat"), 80, 40);
-    yearLabel = NewLabel(datePanel, tr("Jahr"), 136, 40);
-    dateLabel = NewLabel(datePanel, tr("Datum:"), 24, 8);
-    dayField = NewDateField(datePanel, tr("Tag"), 24, 41);
-    monthField = NewDateField(datePanel, tr("Monat"), 80, 41);
-    yearField = NewDateField(datePanel, tr("Jahr"), 136, 57);
-    stopAtTodayBox =
-        Placed(new CheckBox(datePanel, tr("bei heutigem Datum anhalten")), 24, 118, 161, 35);
-    dateStopResumeButton = Placed(new Button(datePanel, tr("Weiter")), 24, 153, 161, 22);
-    dateStopResumeButton->SetEnabled(false);
-}
-
-void SimulationWindow::CreateCalendar() {
-    todayCalendar = Placed(new Calendar(this), 536, 720, 320, 120);
-    todayCalendar->SetVisible(false);
-}
-
-void SimulationWindow::CreateChartPanel() {
-    chartPanel = NewPanel(this, ControlPanelColour, QRect(512, 368, 500, 340));
-    chartPicture = Placed(new ImageControl(chartPanel), 0, 33, 500, 306);
-    chartPaintBox = Placed(new PaintBox(chartPanel), 0, 33, 500, 306);
-    chartLabel = NewLabel(chartPanel, tr("Radialgeschwindigkeit"), 176, 8);
-    chartPanel->SetVisible(false);
-}
-
-void SimulationWindow::CreateOrbitViewPanel() {
-    orbitViewPanel = NewPanel(this, ControlPanelColour, QRect(512, 256, 265, 105));
-    orbitViewLabel = NewLabel(orbitViewPanel, tr("Bahnkurve"), 92, 8);
-    orbitHiddenButton = Placed(new RadioButton(orbitViewPanel, tr("unsichtbar")), 16, 32, 153, 17);
-    orbitHiddenButton->SetChecked(true);
-    orbitShownButton = Placed(new RadioButton(orbitViewPanel, tr("sichtbar")), 16, 56, 145, 17);
-    orbitWithCoordinatesButton = Placed(
-        new RadioButton(orbitViewPanel, tr("sichtbar mit Koordinatensystem")), 16, 80, 241, 17);
-}
-
-void SimulationWindow::CreatePrecessionPanel() {
-    precessionPanel = NewPanel(this, ControlPanelColour, QRect(784, 256, 228, 105));
-    precessionLabel = NewLabel(precessionPanel, tr("Schwarzschild-Präzession"), 16, 8);
-    precessionOnButton = Placed(new RadioButton(precessionPanel, tr("ein")), 16, 40, 49, 17);
-    precessionOffButton = Placed(new RadioButton(precessionPanel, tr("aus")), 16, 64, 49, 17);
-    precessionOffButton->SetChecked(true);
-}
-
-void SimulationWindow::CreateTitlePanel() {
-    // Under the theme the title panel shows the theme's face, and the credit line its
-    // text colour, as every panel does.
-    titlePanel = NewPanel(this, TitlePanelColour, QRect(8, 8, 1009, 705));
-    titlePicture = Placed(new ImageControl(titlePanel), 10, 24, 988, 590);
-    creditLabel = new Label(titlePanel, tr("Orvani-Projekt 2020"));
-    creditLabel->setFont(DesignFont(false));
-    creditLabel->SetFontColour(clWhite);
-    creditLabel->move(840, 680);
-    simulationButton = Placed(new Button(titlePanel, tr("Simulation")), 432, 644, 137, 33);
+// In the designed stacking order, bottom to top: the title panel covers the rest.
+void SimulationWindow::CreatePanels() {
+    skyPanel_ = new SkyPanel(this);
+    runPanel_ = new RunPanel(this);
+    datePanel_ = new DatePanel(this, state_);
+    chartPanel_ = new ChartPanel(this);
+    orbitViewPanel_ = new OrbitViewPanel(this);
+    precessionPanel_ = new PrecessionPanel(this);
+    titlePanel_ = new TitlePanel(this);
 }
 
 // The pictures with lettering in the window's language.
 void SimulationWindow::LoadPictures(const QString& language) {
     const PictureLanguage lettering =
         language == EnglishLanguage ? PictureLanguage::English : PictureLanguage::German;
-    plainSkyPicture->AssignPicture(Picture(BuiltInPicture::PlainSky, lettering));
-    orbitSkyPicture->AssignPicture(Picture(BuiltInPicture::OrbitSky, lettering));
-    coordinateSkyPicture->AssignPicture(Picture(BuiltInPicture::CoordinateSky, lettering));
-    chartPicture->AssignPicture(Picture(BuiltInPicture::VelocityChart, lettering));
-    titlePicture->AssignPicture(Picture(BuiltInPicture::Title, lettering));
+    skyPanel_->PlainPicture().AssignPicture(Picture(BuiltInPicture::PlainSky, lettering));
+    orbitSkyPicture_->AssignPicture(Picture(BuiltInPicture::OrbitSky, lettering));
+    coordinateSkyPicture_->AssignPicture(Picture(BuiltInPicture::CoordinateSky, lettering));
+    chartPanel_->Picture().AssignPicture(Picture(BuiltInPicture::VelocityChart, lettering));
+    titlePanel_->Picture().AssignPicture(Picture(BuiltInPicture::Title, lettering));
 }
 
-// Panel by panel in the window's tab order (sky, run, date, title, calendar, chart,
-// orbit view, precession), each panel's controls in its own tab order. The focus starts
-// on "Simulation", the one control the title panel offers.
+// Panel by panel in the window's tab order (run, date, title, chart, orbit view,
+// precession), each panel's controls in its own tab order. The focus starts on
+// "Simulation", the one control the title panel offers.
 void SimulationWindow::SetTabOrder() {
-    const std::initializer_list<QWidget*> chain = {endButton,
-                                                   infoButton,
-                                                   pauseButton,
-                                                   resumeButton,
-                                                   newButton,
-                                                   manyRevolutionsButton,
-                                                   oneRevolutionButton,
-                                                   speedBar,
-                                                   invertButton,
-                                                   chartShownButton,
-                                                   chartHiddenButton,
-                                                   dayField,
-                                                   monthField,
-                                                   yearField,
-                                                   stopAtTodayBox,
-                                                   dateStopResumeButton,
-                                                   simulationButton,
-                                                   todayCalendar,
-                                                   orbitHiddenButton,
-                                                   orbitShownButton,
-                                                   orbitWithCoordinatesButton,
-                                                   precessionOnButton,
-                                                   precessionOffButton};
+    QList<QWidget*> chain = runPanel_->TabChain();
+    chain << datePanel_->TabChain();
+    chain << &titlePanel_->SimulationButton();
+    chain << orbitViewPanel_->TabChain();
+    chain << precessionPanel_->TabChain();
     QWidget* previous = nullptr;
     for (QWidget* control : chain) {
         if (previous != nullptr)
             QWidget::setTabOrder(previous, control);
         previous = control;
     }
-    simulationButton->setFocus();
+    titlePanel_->SimulationButton().setFocus();
 }

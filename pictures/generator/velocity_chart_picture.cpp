@@ -1,8 +1,8 @@
 #include "pictures/generator/velocity_chart_picture.h"
 
-#include "display/chart_scale.h"
 #include "pictures/generator/pixel_drawing.h"
 #include "pictures/generator/pixel_lettering.h"
+#include "simulation/chart_scale.h"
 
 #include <QString>
 #include <stdexcept>

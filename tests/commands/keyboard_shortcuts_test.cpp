@@ -3,9 +3,10 @@
 // wherever the focus is; nothing on the title page; a run command by key nests in a run
 // as a click does; F11 and Escape switch full screen.
 
-#include "platform/guarded_arithmetic.h"
 #include "platform/handler_guard.h"
+#include "simulation/guarded_arithmetic.h"
 #include "tests/display/window_test.h"
+#include "window_controls.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -18,25 +19,25 @@ struct KeyCase {
     const char* name;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
-    Button* SimulationWindow::*button;
+    Button* WindowControls::*button;
 };
 
 const KeyCase ButtonKeys[] = {
-    {"F5", Qt::Key_F5, Qt::NoModifier, &SimulationWindow::oneRevolutionButton},
-    {"Shift+F5", Qt::Key_F5, Qt::ShiftModifier, &SimulationWindow::manyRevolutionsButton},
-    {"Page Down", Qt::Key_PageDown, Qt::NoModifier, &SimulationWindow::pauseButton},
-    {"Pause", Qt::Key_Pause, Qt::NoModifier, &SimulationWindow::pauseButton},
-    {"Ctrl+N", Qt::Key_N, Qt::ControlModifier, &SimulationWindow::newButton},
-    {"Ctrl+I", Qt::Key_I, Qt::ControlModifier, &SimulationWindow::invertButton},
-    {"F1", Qt::Key_F1, Qt::NoModifier, &SimulationWindow::infoButton},
-    {"Ctrl+Q", Qt::Key_Q, Qt::ControlModifier, &SimulationWindow::endButton},
+    {"F5", Qt::Key_F5, Qt::NoModifier, &WindowControls::oneRevolutionButton},
+    {"Shift+F5", Qt::Key_F5, Qt::ShiftModifier, &WindowControls::manyRevolutionsButton},
+    {"Page Down", Qt::Key_PageDown, Qt::NoModifier, &WindowControls::pauseButton},
+    {"Pause", Qt::Key_Pause, Qt::NoModifier, &WindowControls::pauseButton},
+    {"Ctrl+N", Qt::Key_N, Qt::ControlModifier, &WindowControls::newButton},
+    {"Ctrl+I", Qt::Key_I, Qt::ControlModifier, &WindowControls::invertButton},
+    {"F1", Qt::Key_F1, Qt::NoModifier, &WindowControls::infoButton},
+    {"Ctrl+Q", Qt::Key_Q, Qt::ControlModifier, &WindowControls::endButton},
 };
 
 class KeyboardShortcuts : public WindowTest {
   protected:
     // Every button's click handler records the button instead of doing its work.
     void RecordClicks() {
-        for (Button* button : form_->findChildren<Button*>())
+        for (Button* button : window_->findChildren<Button*>())
             button->SetOnClick([this, button] { clicked_.push_back(button); });
     }
 
@@ -54,8 +55,8 @@ class KeyboardShortcuts : public WindowTest {
     }
 
     std::vector<QWidget*> FocusPlaces() const {
-        return {form_->oneRevolutionButton, form_->speedBar, form_->dayField,
-                form_->chartHiddenButton, form_->orbitHiddenButton};
+        return {controls_->oneRevolutionButton, controls_->speedBar, controls_->dayField,
+                controls_->chartHiddenButton, controls_->orbitHiddenButton};
     }
 
   private:
@@ -66,36 +67,37 @@ TEST_F(KeyboardShortcuts, EachKeyClicksItsButtonWhereverTheFocusIs) {
     RecordClicks();
     for (QWidget* focus : FocusPlaces())
         for (const KeyCase& key : ButtonKeys) {
-            const std::vector<Button*> expected = {(*form_).*key.button};
+            const std::vector<Button*> expected = {(*controls_).*key.button};
             EXPECT_EQ(ClicksOf(key, focus), expected)
                 << key.name << " with the focus on " << focus->accessibleName().toStdString();
         }
 }
 
-TEST_F(KeyboardShortcuts, PageDownAndPauseClickWeiterWhileItIsShown) {
+TEST_F(KeyboardShortcuts, PageDownAndPauseClickResumeWhileItIsShown) {
     RecordClicks();
-    form_->pauseButton->SetVisible(false);
-    form_->resumeButton->SetVisible(true);
+    controls_->pauseButton->setVisible(false);
+    controls_->resumeButton->setVisible(true);
     for (const KeyCase& key : ButtonKeys)
-        if (key.button == &SimulationWindow::pauseButton) {
-            EXPECT_EQ(ClicksOf(key, form_->speedBar), std::vector<Button*>{form_->resumeButton})
+        if (key.button == &WindowControls::pauseButton) {
+            EXPECT_EQ(ClicksOf(key, controls_->speedBar),
+                      std::vector<Button*>{controls_->resumeButton})
                 << key.name;
         }
 }
 
 TEST_F(KeyboardShortcuts, KeysDoNothingOnTheTitlePage) {
     RecordClicks();
-    form_->ShowInfo();
+    window_->ShowInfo();
     for (const KeyCase& key : ButtonKeys)
-        EXPECT_TRUE(ClicksOf(key, form_->simulationButton).empty()) << key.name;
+        EXPECT_TRUE(ClicksOf(key, controls_->simulationButton).empty()) << key.name;
     Press(Qt::Key_F11);
-    EXPECT_FALSE(form_->isFullScreen());
+    EXPECT_FALSE(window_->isFullScreen());
 }
 
 TEST_F(KeyboardShortcuts, AnErrorInTheHandlerIsReportedByTheHandlerGuard) {
     std::vector<QString> reports;
     SetErrorReporter([&](const QString& text) { reports.push_back(text); });
-    form_->newButton->SetOnClick([] { throw RangeError(); });
+    controls_->newButton->SetOnClick([] { throw RangeError(); });
     Press(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(reports, std::vector<QString>{QStringLiteral("Range check error")});
 }
@@ -112,7 +114,7 @@ TEST_F(KeyboardShortcuts, F5DuringARunNestsAWholeRevolution) {
     });
     Press(Qt::Key_F5);
     EXPECT_EQ(lastStep, 100 + 5859 + (5859 - 100));
-    EXPECT_EQ(form_->Run().ActiveRuns(), 0);
+    EXPECT_EQ(window_->Run().ActiveRuns(), 0);
 }
 
 TEST_F(KeyboardShortcuts, PageDownPausesAndContinuesARun) {
@@ -130,27 +132,27 @@ TEST_F(KeyboardShortcuts, PageDownPausesAndContinuesARun) {
     Press(Qt::Key_F5);
     EXPECT_EQ(pausedSteps, 3) << "the run was not held at step 100";
     EXPECT_EQ(DayStepsSinceStart(), 5859);
-    EXPECT_TRUE(form_->pauseButton->Visible());
+    EXPECT_FALSE(controls_->pauseButton->isHidden());
 }
 
 // The offscreen screen has no panels: maximised and full screen cover the same area
 // there (the frame and the difference are tested on a real X server under a window
 // manager, tests/realwindow).
 TEST_F(KeyboardShortcuts, F11SwitchesFullScreenOnAndF11OrEscapeBackToTheMaximisedWindow) {
-    const QRect maximised = form_->geometry();
-    const QRect screen = form_->screen()->geometry();
+    const QRect maximised = window_->geometry();
+    const QRect screen = window_->screen()->geometry();
     for (const Qt::Key leave : {Qt::Key_F11, Qt::Key_Escape}) {
         Press(Qt::Key_F11);
-        EXPECT_TRUE(form_->isFullScreen());
-        EXPECT_EQ(form_->geometry(), screen);
-        EXPECT_EQ(form_->backdrop->geometry(), QRect(QPoint(0, 0), screen.size()));
-        EXPECT_EQ(form_->skyPanel->pos(), QPoint(8, 8));
+        EXPECT_TRUE(window_->isFullScreen());
+        EXPECT_EQ(window_->geometry(), screen);
+        EXPECT_EQ(controls_->backdrop->geometry(), QRect(QPoint(0, 0), screen.size()));
+        EXPECT_EQ(controls_->skyPanel->pos(), QPoint(8, 8));
         Press(leave);
-        EXPECT_TRUE(form_->isMaximized());
-        EXPECT_EQ(form_->geometry(), maximised);
+        EXPECT_TRUE(window_->isMaximized());
+        EXPECT_EQ(window_->geometry(), maximised);
     }
     Press(Qt::Key_Escape);
-    EXPECT_TRUE(form_->isMaximized()) << "Escape outside full screen";
+    EXPECT_TRUE(window_->isMaximized()) << "Escape outside full screen";
 }
 
 } // namespace

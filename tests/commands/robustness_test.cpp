@@ -3,6 +3,7 @@
 #include "platform/handler_guard.h"
 #include "simulation/orbit_constants.h"
 #include "tests/display/window_test.h"
+#include "window_controls.h"
 
 #include <random>
 
@@ -19,16 +20,16 @@ class Robustness : public WindowTest {
 TEST_F(Robustness, DateOverflowIsReportedAndLeavesTheWindowUsable) {
     std::vector<QString> reports;
     SetErrorReporter([&](const QString& text) { reports.push_back(text); });
-    State().currentMjd = 2145024901.45L;
-    Click(form_->oneRevolutionButton);
+    State().model.currentMjd = 2145024901.45L;
+    Click(controls_->oneRevolutionButton);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(State().currentMjd, 2145024903.45L) << "the second day step overflowed";
+    EXPECT_EQ(State().model.currentMjd, 2145024903.45L) << "the second day step overflowed";
     EXPECT_EQ(DateFields(), (std::vector<std::string>{"3", "8", "5874737"}))
         << "the fields keep the last date shown";
-    EXPECT_EQ(form_->Run().ActiveRuns(), 0);
-    Click(form_->newButton);
+    EXPECT_EQ(window_->Run().ActiveRuns(), 0);
+    Click(controls_->newButton);
     EXPECT_EQ(DateFields(), (std::vector<std::string>{"4", "5", "2002"}));
-    Click(form_->oneRevolutionButton);
+    Click(controls_->oneRevolutionButton);
     EXPECT_EQ(DayStepsSinceStart(), 5859);
     EXPECT_EQ(reports.size(), 1u);
 }
@@ -36,15 +37,15 @@ TEST_F(Robustness, DateOverflowIsReportedAndLeavesTheWindowUsable) {
 TEST_F(Robustness, RunCommandsNestAtMost32Deep) {
     int deepest = 0;
     OnDayStep([&](int) {
-        deepest = std::max(deepest, form_->Run().ActiveRuns());
-        if (deepest < 40 && form_->Run().ActiveRuns() == deepest)
-            Click(deepest % 2 ? form_->manyRevolutionsButton : form_->oneRevolutionButton);
+        deepest = std::max(deepest, window_->Run().ActiveRuns());
+        if (deepest < 40 && window_->Run().ActiveRuns() == deepest)
+            Click(deepest % 2 ? controls_->manyRevolutionsButton : controls_->oneRevolutionButton);
         if (DayStepsSinceStart() > 200)
-            Click(form_->newButton);
+            Click(controls_->newButton);
     });
-    Click(form_->oneRevolutionButton);
+    Click(controls_->oneRevolutionButton);
     EXPECT_EQ(deepest, 32);
-    EXPECT_EQ(form_->Run().ActiveRuns(), 0);
+    EXPECT_EQ(window_->Run().ActiveRuns(), 0);
 }
 
 // Thousands of random clicks on every control the user can reach, also during nested
@@ -60,31 +61,31 @@ TEST_F(Robustness, RandomClicksKeepTheInvariants) {
     const auto seed = setting("ORVANI_SOAK_SEED", 20021504);
     SCOPED_TRACE("ORVANI_SOAK_SEED=" + std::to_string(seed));
     std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
-    const std::vector<QWidget*> controls{form_->oneRevolutionButton,
-                                         form_->manyRevolutionsButton,
-                                         form_->pauseButton,
-                                         form_->resumeButton,
-                                         form_->infoButton,
-                                         form_->simulationButton,
-                                         form_->newButton,
-                                         form_->invertButton,
-                                         form_->orbitHiddenButton,
-                                         form_->orbitShownButton,
-                                         form_->orbitWithCoordinatesButton,
-                                         form_->precessionOnButton,
-                                         form_->precessionOffButton,
-                                         form_->chartShownButton,
-                                         form_->chartHiddenButton,
-                                         form_->stopAtTodayBox,
-                                         form_->dateStopResumeButton};
+    const std::vector<QWidget*> controls{controls_->oneRevolutionButton,
+                                         controls_->manyRevolutionsButton,
+                                         controls_->pauseButton,
+                                         controls_->resumeButton,
+                                         controls_->infoButton,
+                                         controls_->simulationButton,
+                                         controls_->newButton,
+                                         controls_->invertButton,
+                                         controls_->orbitHiddenButton,
+                                         controls_->orbitShownButton,
+                                         controls_->orbitWithCoordinatesButton,
+                                         controls_->precessionOnButton,
+                                         controls_->precessionOffButton,
+                                         controls_->chartShownButton,
+                                         controls_->chartHiddenButton,
+                                         controls_->stopAtTodayBox,
+                                         controls_->dateStopResumeButton};
     const int Clicks = static_cast<int>(setting("ORVANI_SOAK_CLICKS", 2500));
     int clicks = 0;
     int violations = 0;
-    long double lastMJD = State().currentMjd;
+    long double lastMJD = State().model.currentMjd;
     auto reachable = [&](QWidget* w) {
-        if (form_->titlePanel->Visible())
-            return w == form_->simulationButton;
-        return w->isVisibleTo(form_.get()) && w->isEnabled();
+        if (!controls_->titlePanel->isHidden())
+            return w == controls_->simulationButton;
+        return w->isVisibleTo(window_.get()) && w->isEnabled();
     };
     auto clickSomething = [&] {
         QWidget* w = controls[random() % controls.size()];
@@ -94,26 +95,26 @@ TEST_F(Robustness, RandomClicksKeepTheInvariants) {
         }
     };
     SetPumpHook([&] {
-        violations += form_->pauseButton->Visible() == form_->resumeButton->Visible();
-        violations += State().dayAccumulator != 0.0L;
-        if (State().currentMjd != lastMJD && State().currentMjd != lastMJD + 1 &&
-            State().currentMjd != orbit::StartMJD)
+        violations += !controls_->pauseButton->isHidden() == !controls_->resumeButton->isHidden();
+        violations += State().model.dayAccumulator != 0.0L;
+        if (State().model.currentMjd != lastMJD && State().model.currentMjd != lastMJD + 1 &&
+            State().model.currentMjd != orbit::StartMJD)
             ++violations;
-        lastMJD = State().currentMjd;
+        lastMJD = State().model.currentMjd;
         if (clicks < Clicks && random() % 40 == 0)
             clickSomething();
         else if (clicks >= Clicks) {
-            State().stopRequested = true; // wind down: release every wait
-            State().paused = false;
+            State().run.stopRequested = true; // wind down: release every wait
+            State().run.paused = false;
         }
     });
     while (clicks < Clicks)
         clickSomething();
     SetPumpHook({});
     EXPECT_EQ(violations, 0);
-    EXPECT_EQ(form_->Run().ActiveRuns(), 0);
-    Click(form_->endButton);
-    EXPECT_FALSE(form_->isVisible());
+    EXPECT_EQ(window_->Run().ActiveRuns(), 0);
+    Click(controls_->endButton);
+    EXPECT_FALSE(window_->isVisible());
 }
 
 } // namespace

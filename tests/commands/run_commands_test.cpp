@@ -2,9 +2,9 @@
 // steps.
 
 #include "display/sky_view.h"
-#include "platform/colour_qt.h"
 #include "simulation/orbit_constants.h"
 #include "tests/display/window_test.h"
+#include "window_controls.h"
 
 #include <QTest>
 
@@ -30,63 +30,63 @@ class RunCommands : public WindowTest {
     int lastStep_ = 0;
 };
 
-TEST_F(RunCommands, NestedEinUmlaufRunsWholeThenTheOuterRevolutionResumes) {
+TEST_F(RunCommands, NestedOneRevolutionRunsWholeThenTheOuterRevolutionResumes) {
     OnDayStep([&](int step) {
         Record(step);
         if (step == 100)
-            Click(form_->oneRevolutionButton);
+            Click(controls_->oneRevolutionButton);
     });
-    Click(form_->oneRevolutionButton);
+    Click(controls_->oneRevolutionButton);
     EXPECT_TRUE(StepsInOrder());
     EXPECT_EQ(LastStep(), 100 + 5859 + (5859 - 100));
-    EXPECT_EQ(form_->Run().ActiveRuns(), 0);
+    EXPECT_EQ(window_->Run().ActiveRuns(), 0);
 }
 
-TEST_F(RunCommands, NestedEinUmlaufInAPausedRunReleasesItButKeepsWeiterShown) {
+TEST_F(RunCommands, NestedOneRevolutionInAPausedRunReleasesItButKeepsResumeShown) {
     bool nestedStarted = false;
     OnDayStep(
         [&](int step) {
             Record(step);
             if (step == 100)
-                Click(form_->pauseButton);
+                Click(controls_->pauseButton);
         },
         [&](int) {
             if (!nestedStarted) {
                 nestedStarted = true;
-                Click(form_->oneRevolutionButton);
+                Click(controls_->oneRevolutionButton);
             }
         });
-    Click(form_->oneRevolutionButton);
+    Click(controls_->oneRevolutionButton);
     EXPECT_EQ(LastStep(), 100 + 5859 + (5859 - 100));
-    EXPECT_TRUE(form_->resumeButton->Visible());
-    EXPECT_FALSE(form_->pauseButton->Visible());
-    EXPECT_FALSE(State().paused);
+    EXPECT_FALSE(controls_->resumeButton->isHidden());
+    EXPECT_TRUE(controls_->pauseButton->isHidden());
+    EXPECT_FALSE(State().run.paused);
 }
 
-TEST_F(RunCommands, NeuWhileRunningEndsEveryRunWithoutAnotherStep) {
+TEST_F(RunCommands, ResetWhileRunningEndsEveryRunWithoutAnotherStep) {
     int stepsAfterNeu = 0;
     bool neuDone = false;
     OnDayStep([&](int step) {
         if (neuDone && step > 0)
             ++stepsAfterNeu;
         if (step == 500 && !neuDone) {
-            Click(form_->oneRevolutionButton); // a nested run as well
+            Click(controls_->oneRevolutionButton); // a nested run as well
         }
         if (step == 600 && !neuDone) {
             neuDone = true;
-            Click(form_->newButton);
+            Click(controls_->newButton);
         }
     });
-    Click(form_->manyRevolutionsButton);
+    Click(controls_->manyRevolutionsButton);
     EXPECT_EQ(stepsAfterNeu, 0);
-    EXPECT_EQ(State().currentMjd, orbit::StartMJD);
+    EXPECT_EQ(State().model.currentMjd, orbit::StartMJD);
     EXPECT_EQ(DateFields(), (std::vector<std::string>{"4", "5", "2002"}));
-    EXPECT_EQ((SkyPixel{State().starX, State().starY}), (SkyPixel{194, 632}));
-    EXPECT_EQ(State().invertCount, 1);
-    EXPECT_EQ(form_->Run().ActiveRuns(), 0);
+    EXPECT_EQ((SkyPixel{State().model.starX, State().model.starY}), (SkyPixel{194, 632}));
+    EXPECT_EQ(State().display.invertCount, 1);
+    EXPECT_EQ(window_->Run().ActiveRuns(), 0);
 }
 
-TEST_F(RunCommands, NeuWhilePausedShowsTheResetAndTheRunEndsOnWeiter) {
+TEST_F(RunCommands, ResetWhilePausedShowsTheResetAndTheRunEndsOnResume) {
     int stepsAfterNeu = 0;
     bool neuDone = false;
     std::vector<std::string> shownWhileSuspended;
@@ -95,27 +95,27 @@ TEST_F(RunCommands, NeuWhilePausedShowsTheResetAndTheRunEndsOnWeiter) {
             if (neuDone && step > 0)
                 ++stepsAfterNeu;
             if (step == 300)
-                Click(form_->pauseButton);
+                Click(controls_->pauseButton);
         },
         [&](int) {
             if (!neuDone) {
                 neuDone = true;
-                Click(form_->newButton);
+                Click(controls_->newButton);
                 return;
             }
             shownWhileSuspended = DateFields();
-            EXPECT_TRUE(form_->resumeButton->Visible()) << "Neu leaves Weiter shown";
-            EXPECT_TRUE(State().paused) << "Neu leaves the run suspended";
-            Click(form_->resumeButton);
+            EXPECT_FALSE(controls_->resumeButton->isHidden()) << "Neu leaves Weiter shown";
+            EXPECT_TRUE(State().run.paused) << "Neu leaves the run suspended";
+            Click(controls_->resumeButton);
         });
-    Click(form_->oneRevolutionButton);
+    Click(controls_->oneRevolutionButton);
     EXPECT_EQ(shownWhileSuspended, (std::vector<std::string>{"4", "5", "2002"}));
     EXPECT_EQ(stepsAfterNeu, 0);
-    EXPECT_EQ(State().currentMjd, orbit::StartMJD);
+    EXPECT_EQ(State().model.currentMjd, orbit::StartMJD);
 }
 
-TEST_F(RunCommands, NeuAfterTheDateStopKeepsTheRunWaitingUntilTheDatePanelsWeiter) {
-    Click(form_->stopAtTodayBox);
+TEST_F(RunCommands, ResetAfterTheDateStopKeepsTheRunWaitingUntilTheDatePanelsResume) {
+    Click(controls_->stopAtTodayBox);
     int stepsAfterNeu = 0;
     int waits = 0;
     bool neuDone = false;
@@ -128,21 +128,21 @@ TEST_F(RunCommands, NeuAfterTheDateStopKeepsTheRunWaitingUntilTheDatePanelsWeite
             ++waits;
             if (!neuDone) {
                 neuDone = true;
-                Click(form_->newButton);
-                EXPECT_TRUE(form_->stopAtTodayBox->Visible());
-                EXPECT_FALSE(form_->stopAtTodayBox->Checked());
-                EXPECT_TRUE(form_->dateStopResumeButton->Visible());
-                EXPECT_TRUE(form_->dateStopResumeButton->Enabled());
-                EXPECT_TRUE(State().dateStopArmed);
+                Click(controls_->newButton);
+                EXPECT_FALSE(controls_->stopAtTodayBox->isHidden());
+                EXPECT_FALSE(controls_->stopAtTodayBox->Checked());
+                EXPECT_FALSE(controls_->dateStopResumeButton->isHidden());
+                EXPECT_TRUE(controls_->dateStopResumeButton->isEnabled());
+                EXPECT_TRUE(State().run.dateStopArmed);
             } else if (waits == 3) {
-                Click(form_->dateStopResumeButton);
+                Click(controls_->dateStopResumeButton);
             }
         });
-    Click(form_->manyRevolutionsButton);
+    Click(controls_->manyRevolutionsButton);
     EXPECT_EQ(stepsAfterNeu, 0);
-    EXPECT_FALSE(State().dateStopArmed) << "the panel's Weiter disarms the stop again";
-    EXPECT_FALSE(form_->dateStopResumeButton->Visible());
-    EXPECT_FALSE(form_->stopAtTodayBox->Visible());
+    EXPECT_FALSE(State().run.dateStopArmed) << "the panel's Weiter disarms the stop again";
+    EXPECT_TRUE(controls_->dateStopResumeButton->isHidden());
+    EXPECT_TRUE(controls_->stopAtTodayBox->isHidden());
 }
 
 struct EndeCase {
@@ -151,26 +151,26 @@ struct EndeCase {
     bool nested;
 };
 
-class Ende : public RunCommands, public testing::WithParamInterface<EndeCase> {};
+class EndCommand : public RunCommands, public testing::WithParamInterface<EndeCase> {};
 
-TEST_P(Ende, EndsEveryRunWithoutAnotherStepThenClosesTheWindow) {
+TEST_P(EndCommand, EndsEveryRunWithoutAnotherStepThenClosesTheWindow) {
     int stepsAfterEnde = 0;
     bool endeDone = false;
     bool openWhileUnwinding = false;
     auto clickEnde = [&] {
         endeDone = true;
-        Click(form_->endButton);
-        openWhileUnwinding = form_->isVisible();
+        Click(controls_->endButton);
+        openWhileUnwinding = window_->isVisible();
     };
     OnDayStep(
         [&](int step) {
             if (endeDone)
                 ++stepsAfterEnde;
             if (step == 50 && GetParam().nested)
-                Click(form_->manyRevolutionsButton);
+                Click(controls_->manyRevolutionsButton);
             if (step == 300 && !endeDone) {
                 if (GetParam().paused)
-                    Click(form_->pauseButton);
+                    Click(controls_->pauseButton);
                 else
                     clickEnde();
             }
@@ -179,37 +179,37 @@ TEST_P(Ende, EndsEveryRunWithoutAnotherStepThenClosesTheWindow) {
             if (!endeDone)
                 clickEnde();
         });
-    Click(form_->manyRevolutionsButton);
+    Click(controls_->manyRevolutionsButton);
     EXPECT_EQ(stepsAfterEnde, 0);
     EXPECT_TRUE(openWhileUnwinding) << "the window stays until the runs have returned";
-    EXPECT_FALSE(form_->isVisible());
-    EXPECT_FALSE(State().paused);
+    EXPECT_FALSE(window_->isVisible());
+    EXPECT_FALSE(State().run.paused);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Ende,
+INSTANTIATE_TEST_SUITE_P(Cases, EndCommand,
                          testing::Values(EndeCase{"WhileRunning", false, false},
                                          EndeCase{"WhilePaused", true, false},
                                          EndeCase{"WhileNested", false, true},
                                          EndeCase{"WhileNestedAndPaused", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RunCommands, EndeWhenIdleClosesAtOnce) {
-    Click(form_->endButton);
-    EXPECT_FALSE(form_->isVisible());
+TEST_F(RunCommands, EndWhenIdleClosesAtOnce) {
+    Click(controls_->endButton);
+    EXPECT_FALSE(window_->isVisible());
 }
 
-TEST_F(RunCommands, PrecessionSwitchedDuringVieleUmlaeufeCountsFromTheNextRevolution) {
+TEST_F(RunCommands, PrecessionSwitchedDuringManyRevolutionsCountsFromTheNextRevolution) {
     std::map<int, long double> omegaAt;
     OnDayStep([&](int step) {
-        omegaAt[step] = State().periapsisArgument;
+        omegaAt[step] = State().model.periapsisArgument;
         if (step == 100)
-            Click(form_->precessionOnButton);
+            Click(controls_->precessionOnButton);
         if (step == 6000)
-            Click(form_->precessionOffButton);
+            Click(controls_->precessionOffButton);
         if (step == 11720)
-            State().stopRequested = true;
+            State().run.stopRequested = true;
     });
-    Click(form_->manyRevolutionsButton);
+    Click(controls_->manyRevolutionsButton);
     const long double w0 = orbit::InitialPeriapsisArgument;
     EXPECT_EQ(omegaAt[5859], w0);
     EXPECT_EQ(omegaAt[5860], w0 + orbit::PrecessionStep);
@@ -221,15 +221,16 @@ TEST_F(RunCommands, InfoDuringARunCoversTheWindowAndTheRunGoesOn) {
     bool frameBackAfterSimulation = false;
     OnDayStep([&](int step) {
         if (step == 100)
-            Click(form_->infoButton);
+            Click(controls_->infoButton);
         if (step == 150)
-            coveredDuringRun = form_->titlePanel->Visible();
+            coveredDuringRun = !controls_->titlePanel->isHidden();
         if (step == 200)
-            Click(form_->simulationButton);
+            Click(controls_->simulationButton);
         if (step == 201)
-            frameBackAfterSimulation = OnScreen(form_->skyPaintBox) == form_->Sky().Frame().Image();
+            frameBackAfterSimulation =
+                OnScreen(controls_->skyPaintBox) == window_->Sky().Frame().Image();
     });
-    Click(form_->oneRevolutionButton);
+    Click(controls_->oneRevolutionButton);
     EXPECT_TRUE(coveredDuringRun);
     EXPECT_TRUE(frameBackAfterSimulation);
     EXPECT_EQ(DayStepsSinceStart(), 5859);
@@ -240,50 +241,50 @@ TEST_F(RunCommands, InversionDuringARunRedrawsAtOnceAndTheRunCarriesOn) {
     QImage expected;
     OnDayStep([&](int step) {
         if (step == 100) {
-            Click(form_->invertButton);
-            shownAfterInversion = OnScreen(form_->skyPaintBox);
-            expected =
-                FrameWithStar(form_->plainSkyPicture->Picture(), State().starX, State().starY);
+            Click(controls_->invertButton);
+            shownAfterInversion = OnScreen(controls_->skyPaintBox);
+            expected = FrameWithStar(controls_->plainSkyPicture->Picture(), State().model.starX,
+                                     State().model.starY);
         }
     });
-    Click(form_->oneRevolutionButton);
+    Click(controls_->oneRevolutionButton);
     EXPECT_EQ(shownAfterInversion, expected);
-    EXPECT_EQ(State().starColour, clBlue);
-    EXPECT_EQ(form_->plainSkyPicture->Picture().Image(),
-              form_->Sky().SavedBackground(OrbitView::Hidden).Image())
+    EXPECT_EQ(State().display.starColour, QColor(Qt::blue).rgb());
+    EXPECT_EQ(controls_->plainSkyPicture->Picture().Image(),
+              window_->Sky().SavedBackground(OrbitView::Hidden).Image())
         << "two inversions give the stored picture back";
     EXPECT_EQ(DayStepsSinceStart(), 5859);
 }
 
-TEST_F(RunCommands, PauseWhileIdleIsClearedByTheNextRunWithWeiterStillShown) {
-    Click(form_->pauseButton);
-    EXPECT_TRUE(State().paused);
-    Click(form_->oneRevolutionButton);
+TEST_F(RunCommands, PauseWhileIdleIsClearedByTheNextRunWithResumeStillShown) {
+    Click(controls_->pauseButton);
+    EXPECT_TRUE(State().run.paused);
+    Click(controls_->oneRevolutionButton);
     EXPECT_EQ(DayStepsSinceStart(), 5859);
-    EXPECT_TRUE(form_->resumeButton->Visible());
-    Click(form_->resumeButton);
-    EXPECT_TRUE(form_->pauseButton->Visible());
-    EXPECT_FALSE(State().paused);
+    EXPECT_FALSE(controls_->resumeButton->isHidden());
+    Click(controls_->resumeButton);
+    EXPECT_FALSE(controls_->pauseButton->isHidden());
+    EXPECT_FALSE(State().run.paused);
 }
 
-TEST_F(RunCommands, KeyboardFocusStaysOnThePlaceOfPauseAndWeiter) {
-    form_->activateWindow();
-    form_->pauseButton->setFocus();
-    QTest::keyClick(form_->pauseButton, Qt::Key_Space);
-    EXPECT_TRUE(State().paused);
-    ASSERT_TRUE(form_->resumeButton->hasFocus());
-    QTest::keyClick(form_->resumeButton, Qt::Key_Space);
-    EXPECT_FALSE(State().paused);
-    EXPECT_TRUE(form_->pauseButton->hasFocus());
+TEST_F(RunCommands, KeyboardFocusStaysOnThePlaceOfPauseAndResume) {
+    window_->activateWindow();
+    controls_->pauseButton->setFocus();
+    QTest::keyClick(controls_->pauseButton, Qt::Key_Space);
+    EXPECT_TRUE(State().run.paused);
+    ASSERT_TRUE(controls_->resumeButton->hasFocus());
+    QTest::keyClick(controls_->resumeButton, Qt::Key_Space);
+    EXPECT_FALSE(State().run.paused);
+    EXPECT_TRUE(controls_->pauseButton->hasFocus());
 }
 
 TEST_F(RunCommands, ViewAndChartChoicesOnlyShowAndHide) {
-    Click(form_->chartShownButton);
-    EXPECT_TRUE(form_->chartPanel->Visible());
-    Click(form_->chartHiddenButton);
-    EXPECT_FALSE(form_->chartPanel->Visible());
-    Click(form_->infoButton);
-    EXPECT_TRUE(form_->titlePanel->Visible());
+    Click(controls_->chartShownButton);
+    EXPECT_FALSE(controls_->chartPanel->isHidden());
+    Click(controls_->chartHiddenButton);
+    EXPECT_TRUE(controls_->chartPanel->isHidden());
+    Click(controls_->infoButton);
+    EXPECT_FALSE(controls_->titlePanel->isHidden());
 }
 
 } // namespace

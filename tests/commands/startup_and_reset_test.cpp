@@ -1,9 +1,9 @@
 // The state after start-up, and "Neu" bringing it back.
 
 #include "display/sky_view.h"
-#include "platform/colour_qt.h"
 #include "simulation/orbit_constants.h"
 #include "tests/display/window_test.h"
+#include "window_controls.h"
 
 #include <set>
 
@@ -14,7 +14,7 @@ struct StartLook {
     std::vector<std::string> date;
     long double periapsis, mjd, dayAccumulator;
     int starX, starY, invertCount;
-    ColourValue starColour, traceColour;
+    QRgb starColour, traceColour;
     bool stopArmed, boxShown, boxTicked, weiterShown;
     QImage image1, image2, image3, frame, screen;
 
@@ -25,23 +25,23 @@ class StartupAndReset : public WindowTest {
   protected:
     StartLook Look() {
         return {DateFields(),
-                State().periapsisArgument,
-                State().currentMjd,
-                State().dayAccumulator,
-                State().starX,
-                State().starY,
-                State().invertCount,
-                State().starColour,
-                State().traceColour,
-                State().dateStopArmed,
-                form_->stopAtTodayBox->Visible(),
-                form_->stopAtTodayBox->Checked(),
-                form_->dateStopResumeButton->Visible(),
-                form_->plainSkyPicture->Picture().Image(),
-                form_->orbitSkyPicture->Picture().Image(),
-                form_->coordinateSkyPicture->Picture().Image(),
-                form_->Sky().Frame().Image(),
-                OnScreen(form_->skyPaintBox)};
+                State().model.periapsisArgument,
+                State().model.currentMjd,
+                State().model.dayAccumulator,
+                State().model.starX,
+                State().model.starY,
+                State().display.invertCount,
+                State().display.starColour,
+                State().display.traceColour,
+                State().run.dateStopArmed,
+                !controls_->stopAtTodayBox->isHidden(),
+                controls_->stopAtTodayBox->Checked(),
+                !controls_->dateStopResumeButton->isHidden(),
+                controls_->plainSkyPicture->Picture().Image(),
+                controls_->orbitSkyPicture->Picture().Image(),
+                controls_->coordinateSkyPicture->Picture().Image(),
+                window_->Sky().Frame().Image(),
+                OnScreen(controls_->skyPaintBox)};
     }
 
     static QImage Inverted(const Bitmap& bitmap) {
@@ -54,61 +54,61 @@ class StartupAndReset : public WindowTest {
         SetSpeed(100);
         OnDayStep([this, days](int step) {
             if (step == days)
-                State().stopRequested = true;
+                State().run.stopRequested = true;
         });
-        Click(form_->manyRevolutionsButton);
+        Click(controls_->manyRevolutionsButton);
         SetPumpHook({});
     }
 };
 
 TEST_F(StartupAndReset, AfterActivationTheSkyIsInvertedWithAYellowStar) {
     EXPECT_EQ(DateFields(), (std::vector<std::string>{"4", "5", "2002"}));
-    EXPECT_EQ(State().invertCount, 1);
-    EXPECT_EQ(State().starColour, clYellow);
-    EXPECT_EQ(State().traceColour, clAqua);
-    EXPECT_EQ((SkyPixel{State().starX, State().starY}), (SkyPixel{194, 632}));
-    EXPECT_EQ(form_->plainSkyPicture->Picture().Image(),
-              Inverted(form_->Sky().SavedBackground(OrbitView::Hidden)));
-    EXPECT_EQ(form_->orbitSkyPicture->Picture().Image(),
-              Inverted(form_->Sky().SavedBackground(OrbitView::Shown)));
-    EXPECT_EQ(form_->coordinateSkyPicture->Picture().Image(),
-              Inverted(form_->Sky().SavedBackground(OrbitView::WithCoordinates)));
-    EXPECT_EQ(form_->Sky().Frame().Image(),
-              FrameWithStar(form_->plainSkyPicture->Picture(), 194, 632));
-    EXPECT_EQ(FromQRgb(form_->Sky().Frame().Image().pixel(194, 632)), clYellow);
-    EXPECT_EQ(FromQRgb(form_->Sky().Frame().Image().pixel(0, 0)), clBlack) << "black sky";
+    EXPECT_EQ(State().display.invertCount, 1);
+    EXPECT_EQ(State().display.starColour, QColor(Qt::yellow).rgb());
+    EXPECT_EQ(State().display.traceColour, QColor(Qt::cyan).rgb());
+    EXPECT_EQ((SkyPixel{State().model.starX, State().model.starY}), (SkyPixel{194, 632}));
+    EXPECT_EQ(controls_->plainSkyPicture->Picture().Image(),
+              Inverted(window_->Sky().SavedBackground(OrbitView::Hidden)));
+    EXPECT_EQ(controls_->orbitSkyPicture->Picture().Image(),
+              Inverted(window_->Sky().SavedBackground(OrbitView::Shown)));
+    EXPECT_EQ(controls_->coordinateSkyPicture->Picture().Image(),
+              Inverted(window_->Sky().SavedBackground(OrbitView::WithCoordinates)));
+    EXPECT_EQ(window_->Sky().Frame().Image(),
+              FrameWithStar(controls_->plainSkyPicture->Picture(), 194, 632));
+    EXPECT_EQ(window_->Sky().Frame().Image().pixel(194, 632), QColor(Qt::yellow).rgb());
+    EXPECT_EQ(window_->Sky().Frame().Image().pixel(0, 0), QColor(Qt::black).rgb()) << "black sky";
 }
 
-TEST_F(StartupAndReset, NeuAfterRunsAndInversionsRestoresTheStartLook) {
-    Click(form_->newButton); // the start look, presented
+TEST_F(StartupAndReset, ResetAfterRunsAndInversionsRestoresTheStartLook) {
+    Click(controls_->newButton); // the start look, presented
     const StartLook start = Look();
     for (int inversions = 1; inversions <= 3; ++inversions) {
         RunSomeDays(200);
         for (int i = 0; i < inversions; ++i)
-            Click(form_->invertButton);
-        Click(form_->newButton);
+            Click(controls_->invertButton);
+        Click(controls_->newButton);
         EXPECT_EQ(Look(), start) << "after " << inversions << " inversions";
     }
 }
 
-TEST_F(StartupAndReset, NeuTwiceEqualsNeuOnce) {
-    Click(form_->orbitShownButton);
+TEST_F(StartupAndReset, ResetTwiceEqualsNeuOnce) {
+    Click(controls_->orbitShownButton);
     RunSomeDays(300);
-    Click(form_->newButton);
+    Click(controls_->newButton);
     const StartLook once = Look();
-    Click(form_->newButton);
+    Click(controls_->newButton);
     EXPECT_EQ(Look(), once);
 }
 
-TEST_F(StartupAndReset, NeuWithPrecessionAndOrbitLeavesOneTracePixelAtTheStart) {
-    Click(form_->orbitShownButton);
-    Click(form_->precessionOnButton);
+TEST_F(StartupAndReset, ResetWithPrecessionAndOrbitLeavesOneTracePixelAtTheStart) {
+    Click(controls_->orbitShownButton);
+    Click(controls_->precessionOnButton);
     RunSomeDays(300);
-    Click(form_->newButton);
+    Click(controls_->newButton);
     for (auto [image, saved] :
-         {std::pair{form_->orbitSkyPicture, &form_->Sky().SavedBackground(OrbitView::Shown)},
-          std::pair{form_->coordinateSkyPicture,
-                    &form_->Sky().SavedBackground(OrbitView::WithCoordinates)}}) {
+         {std::pair{controls_->orbitSkyPicture, &window_->Sky().SavedBackground(OrbitView::Shown)},
+          std::pair{controls_->coordinateSkyPicture,
+                    &window_->Sky().SavedBackground(OrbitView::WithCoordinates)}}) {
         const QImage inverted = Inverted(*saved);
         std::set<std::pair<int, int>> trace;
         for (int y = 0; y < 700; ++y)
@@ -116,26 +116,26 @@ TEST_F(StartupAndReset, NeuWithPrecessionAndOrbitLeavesOneTracePixelAtTheStart) 
                 if (image->Picture().Image().pixel(x, y) != inverted.pixel(x, y))
                     trace.insert({x, y});
         EXPECT_EQ(trace, (std::set<std::pair<int, int>>{{194, 632}}));
-        EXPECT_EQ(FromQRgb(image->Picture().Image().pixel(194, 632)), clAqua);
+        EXPECT_EQ(image->Picture().Image().pixel(194, 632), QColor(Qt::cyan).rgb());
     }
 }
 
-TEST_F(StartupAndReset, NeuLeavesChoicesSpeedChartAndPauseAlone) {
-    Click(form_->orbitWithCoordinatesButton);
-    Click(form_->precessionOnButton);
-    Click(form_->chartShownButton);
+TEST_F(StartupAndReset, ResetLeavesChoicesSpeedChartAndPauseAlone) {
+    Click(controls_->orbitWithCoordinatesButton);
+    Click(controls_->precessionOnButton);
+    Click(controls_->chartShownButton);
     SetSpeed(42);
-    Click(form_->pauseButton);
-    const double chartTime = State().chartTime;
-    Click(form_->newButton);
-    EXPECT_TRUE(form_->orbitWithCoordinatesButton->Checked());
-    EXPECT_TRUE(form_->precessionOnButton->Checked());
-    EXPECT_TRUE(form_->chartPanel->Visible());
-    EXPECT_EQ(form_->speedBar->Position(), 42);
-    EXPECT_TRUE(State().paused);
-    EXPECT_TRUE(form_->resumeButton->Visible());
-    EXPECT_EQ(State().chartTime, chartTime);
-    EXPECT_TRUE(State().stopRequested);
+    Click(controls_->pauseButton);
+    const double chartTime = State().display.chartTime;
+    Click(controls_->newButton);
+    EXPECT_TRUE(controls_->orbitWithCoordinatesButton->Checked());
+    EXPECT_TRUE(controls_->precessionOnButton->Checked());
+    EXPECT_FALSE(controls_->chartPanel->isHidden());
+    EXPECT_EQ(controls_->speedBar->Position(), 42);
+    EXPECT_TRUE(State().run.paused);
+    EXPECT_FALSE(controls_->resumeButton->isHidden());
+    EXPECT_EQ(State().display.chartTime, chartTime);
+    EXPECT_TRUE(State().run.stopRequested);
 }
 
 } // namespace

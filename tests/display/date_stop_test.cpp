@@ -3,6 +3,7 @@
 #include "display/sky_view.h"
 #include "simulation/orbit_constants.h"
 #include "window/date_panel.h"
+#include "window_controls.h"
 #include "window_test.h"
 
 namespace {
@@ -15,8 +16,8 @@ class DateStop : public WindowTest {
     }
 };
 
-TEST_F(DateStop, HaltsInDayStep8350AndTheDatePanelsWeiterLetsTheRunGoOn) {
-    Click(form_->stopAtTodayBox);
+TEST_F(DateStop, HaltsInDayStep8350AndTheDatePanelsResumeLetsTheRunGoOn) {
+    Click(controls_->stopAtTodayBox);
     int haltedAt = 0;
     long double haltedOn = 0.0L;
     std::vector<std::string> shownWhileHalted;
@@ -27,20 +28,22 @@ TEST_F(DateStop, HaltsInDayStep8350AndTheDatePanelsWeiterLetsTheRunGoOn) {
         [&](int step) {
             stepsInOrder = stepsInOrder && step == lastStep + 1;
             lastStep = step;
-            if (State().paused && haltedAt == 0)
+            if (State().run.paused && haltedAt == 0)
                 haltedAt = step;
             if (step == 8360)
-                State().stopRequested = true;
+                State().run.stopRequested = true;
         },
         [&](int) {
             shownWhileHalted = DateFields();
-            haltedOn = State().currentMjd;
-            frameShownWhileHalted = OnScreen(form_->skyPaintBox) == form_->Sky().Frame().Image();
-            EXPECT_TRUE(form_->dateStopResumeButton->Enabled());
-            EXPECT_TRUE(form_->pauseButton->Visible()) << "the stop does not swap Pause/Weiter";
-            Click(form_->dateStopResumeButton);
+            haltedOn = State().model.currentMjd;
+            frameShownWhileHalted =
+                OnScreen(controls_->skyPaintBox) == window_->Sky().Frame().Image();
+            EXPECT_TRUE(controls_->dateStopResumeButton->isEnabled());
+            EXPECT_FALSE(controls_->pauseButton->isHidden())
+                << "the stop does not swap Pause/Weiter";
+            Click(controls_->dateStopResumeButton);
         });
-    Click(form_->manyRevolutionsButton);
+    Click(controls_->manyRevolutionsButton);
 
     EXPECT_EQ(haltedAt, 8350);
     EXPECT_EQ(haltedOn, 60748.45L);
@@ -48,80 +51,87 @@ TEST_F(DateStop, HaltsInDayStep8350AndTheDatePanelsWeiterLetsTheRunGoOn) {
     EXPECT_TRUE(frameShownWhileHalted);
     EXPECT_TRUE(stepsInOrder);
     EXPECT_EQ(lastStep, 8360);
-    EXPECT_FALSE(form_->dateStopResumeButton->Visible());
-    EXPECT_FALSE(form_->stopAtTodayBox->Visible());
-    EXPECT_FALSE(State().dateStopArmed);
+    EXPECT_TRUE(controls_->dateStopResumeButton->isHidden());
+    EXPECT_TRUE(controls_->stopAtTodayBox->isHidden());
+    EXPECT_FALSE(State().run.dateStopArmed);
 }
 
-// The panel's states driven step by step through AdvanceDay, without a run.
+// The panel's states driven step by step, a day at a time, without a run.
 class DatePanelStates : public WindowTest {
   protected:
+    // What a day step that completes a day does to the model, then the panel.
+    void AdvanceDay() {
+        State().model.currentMjd = State().model.currentMjd + 1.0L;
+        State().model.dayAccumulator = 0.0L;
+        window_->Dates().ShowNextDay();
+    }
+
     // Sets the simulated date to `daysBeforeToday` days before today's date.
     void SetDaysBeforeToday(int daysBeforeToday) {
-        State().currentMjd = 60748.45L - daysBeforeToday;
+        State().model.currentMjd = 60748.45L - daysBeforeToday;
     }
 };
 
 TEST_F(DatePanelStates, ChosenHaltsOnTodayNotBefore) {
-    Click(form_->stopAtTodayBox);
+    Click(controls_->stopAtTodayBox);
     SetDaysBeforeToday(2);
-    form_->Dates().AdvanceDay();
-    EXPECT_FALSE(State().paused);
-    form_->Dates().AdvanceDay();
-    EXPECT_TRUE(State().paused);
-    EXPECT_FALSE(State().dateStopArmed);
-    EXPECT_TRUE(form_->dateStopResumeButton->Enabled());
+    AdvanceDay();
+    EXPECT_FALSE(State().run.paused);
+    AdvanceDay();
+    EXPECT_TRUE(State().run.paused);
+    EXPECT_FALSE(State().run.dateStopArmed);
+    EXPECT_TRUE(controls_->dateStopResumeButton->isEnabled());
 }
 
 TEST_F(DatePanelStates, TickingLateHaltsAtTheNextStepAndOnlyOnce) {
     SetDaysBeforeToday(-100);
-    form_->Dates().AdvanceDay();
-    EXPECT_FALSE(State().paused) << "offered, not chosen";
-    Click(form_->stopAtTodayBox);
-    form_->Dates().AdvanceDay();
-    EXPECT_TRUE(State().paused);
-    State().paused = false; // released other than by the panel's Weiter: spent
-    form_->Dates().AdvanceDay();
-    EXPECT_FALSE(State().paused);
-    EXPECT_TRUE(form_->dateStopResumeButton->Visible());
-    EXPECT_TRUE(form_->dateStopResumeButton->Enabled());
+    AdvanceDay();
+    EXPECT_FALSE(State().run.paused) << "offered, not chosen";
+    Click(controls_->stopAtTodayBox);
+    AdvanceDay();
+    EXPECT_TRUE(State().run.paused);
+    State().run.paused = false; // released other than by the panel's Weiter: spent
+    AdvanceDay();
+    EXPECT_FALSE(State().run.paused);
+    EXPECT_FALSE(controls_->dateStopResumeButton->isHidden());
+    EXPECT_TRUE(controls_->dateStopResumeButton->isEnabled());
 }
 
 TEST_F(DatePanelStates, UntickedBoxNeverHalts) {
-    Click(form_->stopAtTodayBox);
-    Click(form_->stopAtTodayBox);
+    Click(controls_->stopAtTodayBox);
+    Click(controls_->stopAtTodayBox);
     SetDaysBeforeToday(1);
     for (int i = 0; i < 5; ++i)
-        form_->Dates().AdvanceDay();
-    EXPECT_FALSE(State().paused);
-    EXPECT_TRUE(State().dateStopArmed);
+        AdvanceDay();
+    EXPECT_FALSE(State().run.paused);
+    EXPECT_TRUE(State().run.dateStopArmed);
 }
 
 TEST_F(DatePanelStates, HideOnlyWhenUnticked) {
-    Click(form_->stopAtTodayBox);
-    form_->Dates().HideDateStopIfUnchecked();
-    EXPECT_TRUE(form_->stopAtTodayBox->Visible());
-    Click(form_->stopAtTodayBox);
-    form_->Dates().HideDateStopIfUnchecked();
-    EXPECT_FALSE(form_->stopAtTodayBox->Visible());
-    EXPECT_FALSE(form_->dateStopResumeButton->Visible());
-    EXPECT_TRUE(State().dateStopArmed) << "withdrawn, still armed";
+    Click(controls_->stopAtTodayBox);
+    window_->Dates().HideDateStopIfUnchecked();
+    EXPECT_FALSE(controls_->stopAtTodayBox->isHidden());
+    Click(controls_->stopAtTodayBox);
+    window_->Dates().HideDateStopIfUnchecked();
+    EXPECT_TRUE(controls_->stopAtTodayBox->isHidden());
+    EXPECT_TRUE(controls_->dateStopResumeButton->isHidden());
+    EXPECT_TRUE(State().run.dateStopArmed) << "withdrawn, still armed";
 }
 
 TEST_F(DatePanelStates, ResetOffersTheStopAgainAndKeepsPausedAndEnabled) {
-    Click(form_->stopAtTodayBox);
+    Click(controls_->stopAtTodayBox);
     SetDaysBeforeToday(0);
-    form_->Dates().AdvanceDay();
-    ASSERT_TRUE(State().paused);
-    form_->State().StartOver();
-    form_->Dates().Reset();
-    EXPECT_TRUE(State().paused) << "the run goes on waiting";
-    EXPECT_TRUE(State().dateStopArmed);
-    EXPECT_FALSE(form_->stopAtTodayBox->Checked());
-    EXPECT_TRUE(form_->stopAtTodayBox->Visible());
-    EXPECT_TRUE(form_->dateStopResumeButton->Visible());
-    EXPECT_TRUE(form_->dateStopResumeButton->Enabled());
-    EXPECT_EQ(State().dayAccumulator, 0.0L);
+    AdvanceDay();
+    ASSERT_TRUE(State().run.paused);
+    window_->State().StartOver();
+    window_->Dates().Reset();
+    EXPECT_TRUE(State().run.paused) << "the run goes on waiting";
+    EXPECT_TRUE(State().run.dateStopArmed);
+    EXPECT_FALSE(controls_->stopAtTodayBox->Checked());
+    EXPECT_FALSE(controls_->stopAtTodayBox->isHidden());
+    EXPECT_FALSE(controls_->dateStopResumeButton->isHidden());
+    EXPECT_TRUE(controls_->dateStopResumeButton->isEnabled());
+    EXPECT_EQ(State().model.dayAccumulator, 0.0L);
     EXPECT_EQ(DateFields(), (std::vector<std::string>{"4", "5", "2002"}));
 }
 

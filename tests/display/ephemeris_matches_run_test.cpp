@@ -2,6 +2,7 @@
 // the same day step of its run.
 
 #include "simulation/ephemeris.h"
+#include "window_controls.h"
 #include "window_test.h"
 
 #include <string>
@@ -30,10 +31,12 @@ class EphemerisMatchesRun : public WindowTest {
     // Records every day step until `lastStep`, where it asks the run to stop.
     void RecordUntil(int lastStep) {
         OnDayStep([this, lastStep](int step) {
-            shown_.push_back(
-                {step, {State().starX, State().starY}, DateFields(), State().radialVelocity});
+            shown_.push_back({step,
+                              {State().model.starX, State().model.starY},
+                              DateFields(),
+                              State().model.radialVelocity});
             if (step == lastStep)
-                State().stopRequested = true;
+                State().run.stopRequested = true;
         });
     }
 
@@ -58,14 +61,14 @@ constexpr int StepsPerRevolution = 5859;
 
 TEST_F(EphemerisMatchesRun, OneRevolution) {
     RecordUntil(StepsPerRevolution);
-    Click(form_->oneRevolutionButton);
+    Click(controls_->oneRevolutionButton);
     ExpectRowsAsShown({1, false}, 0);
 }
 
 TEST_F(EphemerisMatchesRun, SecondOfManyRevolutionsWithPrecession) {
-    Click(form_->precessionOnButton);
+    Click(controls_->precessionOnButton);
     RecordUntil(2 * StepsPerRevolution);
-    Click(form_->manyRevolutionsButton);
+    Click(controls_->manyRevolutionsButton);
     ExpectRowsAsShown({2, true}, StepsPerRevolution);
 }
 

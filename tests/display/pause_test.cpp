@@ -2,6 +2,7 @@
 // step; "Weiter" goes on with the next step, with no step lost or repeated.
 
 #include "display/sky_view.h"
+#include "window_controls.h"
 #include "window_test.h"
 
 namespace {
@@ -10,7 +11,7 @@ class PauseInARun : public WindowTest {};
 
 TEST_F(PauseInARun, HoldsEverythingOnTheStepAndContinuesWithTheNext) {
     SetSpeed(100);
-    Click(form_->chartShownButton);
+    Click(controls_->chartShownButton);
     constexpr int PausedStep = 1234;
     std::vector<int> steps;
     int waits = 0;
@@ -21,33 +22,33 @@ TEST_F(PauseInARun, HoldsEverythingOnTheStepAndContinuesWithTheNext) {
         [&](int step) {
             steps.push_back(step);
             if (step == PausedStep) {
-                Click(form_->pauseButton);
-                frameAtPause = OnScreen(form_->skyPaintBox);
-                chartAtPause = OnScreen(form_->chartPaintBox);
+                Click(controls_->pauseButton);
+                frameAtPause = OnScreen(controls_->skyPaintBox);
+                chartAtPause = OnScreen(controls_->chartPaintBox);
                 dateAtPause = DateFields();
             }
             if (step == PausedStep + 3)
-                State().stopRequested = true;
+                State().run.stopRequested = true;
         },
         [&](int) {
-            heldStill = heldStill && OnScreen(form_->skyPaintBox) == frameAtPause &&
-                        OnScreen(form_->chartPaintBox) == chartAtPause &&
+            heldStill = heldStill && OnScreen(controls_->skyPaintBox) == frameAtPause &&
+                        OnScreen(controls_->chartPaintBox) == chartAtPause &&
                         DateFields() == dateAtPause;
             if (++waits == 5) {
-                EXPECT_TRUE(form_->resumeButton->Visible());
-                EXPECT_FALSE(form_->pauseButton->Visible());
-                Click(form_->resumeButton);
+                EXPECT_FALSE(controls_->resumeButton->isHidden());
+                EXPECT_TRUE(controls_->pauseButton->isHidden());
+                Click(controls_->resumeButton);
             }
         });
-    Click(form_->oneRevolutionButton);
+    Click(controls_->oneRevolutionButton);
 
     EXPECT_EQ(waits, 5);
     EXPECT_TRUE(heldStill);
     ASSERT_EQ(steps.size(), static_cast<std::size_t>(PausedStep + 3));
     for (std::size_t i = 0; i < steps.size(); ++i)
         ASSERT_EQ(steps[i], static_cast<int>(i) + 1);
-    EXPECT_TRUE(form_->pauseButton->Visible());
-    EXPECT_FALSE(form_->resumeButton->Visible());
+    EXPECT_FALSE(controls_->pauseButton->isHidden());
+    EXPECT_TRUE(controls_->resumeButton->isHidden());
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // and the orbit is shown.
 
 #include "display/sky_view.h"
-#include "platform/colour_qt.h"
+#include "window_controls.h"
 #include "window_test.h"
 
 #include <set>
@@ -36,29 +36,29 @@ TEST_P(PrecessionTrace, MarksTheStarsPixelsOnlyWithPrecessionOnAndTheOrbitShown)
     const auto& c = GetParam();
     SetSpeed(100);
     if (c.orbitShown)
-        Click(c.coordinates ? static_cast<QWidget*>(form_->orbitWithCoordinatesButton)
-                            : form_->orbitShownButton);
+        Click(c.coordinates ? static_cast<QWidget*>(controls_->orbitWithCoordinatesButton)
+                            : controls_->orbitShownButton);
     if (c.precession)
-        Click(form_->precessionOnButton);
+        Click(controls_->precessionOnButton);
     PixelSet visited;
     OnDayStep([&](int step) {
-        visited.insert({State().starX, State().starY});
+        visited.insert({State().model.starX, State().model.starY});
         if (step == 400)
-            State().stopRequested = true;
+            State().run.stopRequested = true;
     });
-    Click(form_->oneRevolutionButton);
+    Click(controls_->oneRevolutionButton);
 
     const PixelSet expected = c.orbitShown && c.precession ? visited : PixelSet{};
     for (auto [image, saved] :
-         {std::pair{form_->orbitSkyPicture, &form_->Sky().SavedBackground(OrbitView::Shown)},
-          std::pair{form_->coordinateSkyPicture,
-                    &form_->Sky().SavedBackground(OrbitView::WithCoordinates)}}) {
+         {std::pair{controls_->orbitSkyPicture, &window_->Sky().SavedBackground(OrbitView::Shown)},
+          std::pair{controls_->coordinateSkyPicture,
+                    &window_->Sky().SavedBackground(OrbitView::WithCoordinates)}}) {
         EXPECT_EQ(ChangedPixels(image->Picture(), *saved), expected);
         for (auto [x, y] : expected)
-            ASSERT_EQ(FromQRgb(image->Picture().Image().pixel(x, y)), clAqua);
+            ASSERT_EQ(image->Picture().Image().pixel(x, y), QColor(Qt::cyan).rgb());
     }
-    EXPECT_EQ(ChangedPixels(form_->plainSkyPicture->Picture(),
-                            form_->Sky().SavedBackground(OrbitView::Hidden)),
+    EXPECT_EQ(ChangedPixels(controls_->plainSkyPicture->Picture(),
+                            window_->Sky().SavedBackground(OrbitView::Hidden)),
               PixelSet{});
 }
 

@@ -2,15 +2,15 @@
 
 #include "display/sky_view.h"
 #include "platform/canvas.h"
-#include "platform/colour_qt.h"
 #include "simulation/orbit_constants.h"
+#include "window_controls.h"
 #include "window_test.h"
 
 #include <QTest>
 
 namespace {
 
-constexpr ColourValue Marker = 0x00123456;
+constexpr QRgb Marker = qRgb(0x56, 0x34, 0x12);
 
 struct StepRecord {
     int step;
@@ -27,8 +27,10 @@ class RevolutionRun : public WindowTest {
 
 TEST_F(RevolutionRun, OneRevolutionHas5859DayStepsFromOneDayPastPeriapsis) {
     std::vector<StepRecord> steps;
-    OnDayStep([&](int step) { steps.push_back({step, {State().starX, State().starY}}); });
-    Click(form_->oneRevolutionButton);
+    OnDayStep([&](int step) {
+        steps.push_back({step, {State().model.starX, State().model.starY}});
+    });
+    Click(controls_->oneRevolutionButton);
 
     ASSERT_EQ(steps.size(), 5859u);
     for (std::size_t i = 0; i < steps.size(); ++i)
@@ -36,7 +38,7 @@ TEST_F(RevolutionRun, OneRevolutionHas5859DayStepsFromOneDayPastPeriapsis) {
     EXPECT_EQ(steps.front().pixel, (SkyPixel{193, 632}));
     EXPECT_EQ(steps.back().pixel, (SkyPixel{194, 632}));
     EXPECT_EQ(DateFields(), (std::vector<std::string>{"19", "5", "2018"}));
-    EXPECT_EQ(State().dayAccumulator, 0.0L);
+    EXPECT_EQ(State().model.dayAccumulator, 0.0L);
 }
 
 TEST_F(RevolutionRun, EveryRunStartsAtPeriapsisAndTheDateGoesOn) {
@@ -44,11 +46,11 @@ TEST_F(RevolutionRun, EveryRunStartsAtPeriapsisAndTheDateGoesOn) {
     int previousStep = 0;
     OnDayStep([&](int step) {
         if (step == previousStep + 1 && (step == 1 || step == 5860))
-            firstPixels.push_back({State().starX, State().starY});
+            firstPixels.push_back({State().model.starX, State().model.starY});
         previousStep = step;
     });
-    Click(form_->oneRevolutionButton);
-    Click(form_->oneRevolutionButton);
+    Click(controls_->oneRevolutionButton);
+    Click(controls_->oneRevolutionButton);
     EXPECT_EQ(DayStepsSinceStart(), 2 * 5859);
     EXPECT_EQ(firstPixels, (std::vector<SkyPixel>{{193, 632}, {193, 632}}));
 }
@@ -60,8 +62,8 @@ TEST_F(RevolutionRun, RecomposesOnlyWhenThePixelChangesAndPresentsEveryStep) {
     int recomposed = 0;
     int kept = 0;
     OnDayStep([&](int step) {
-        const SkyPixel now{State().starX, State().starY};
-        const ColourValue corner = FromQRgb(form_->Sky().Frame().Image().pixel(0, 0));
+        const SkyPixel now{State().model.starX, State().model.starY};
+        const QRgb corner = window_->Sky().Frame().Image().pixel(0, 0);
         if (step > 1) {
             if (now == previous)
                 ASSERT_EQ(corner, Marker) << "frame recomposed without a move, step " << step;
@@ -69,13 +71,13 @@ TEST_F(RevolutionRun, RecomposesOnlyWhenThePixelChangesAndPresentsEveryStep) {
                 ASSERT_NE(corner, Marker) << "frame not recomposed after a move, step " << step;
             (now == previous ? kept : recomposed)++;
         }
-        ASSERT_EQ(OnScreen(form_->skyPaintBox, QRect(0, 0, 1, 1)).pixel(0, 0),
-                  form_->Sky().Frame().Image().pixel(0, 0))
+        ASSERT_EQ(OnScreen(controls_->skyPaintBox, QRect(0, 0, 1, 1)).pixel(0, 0),
+                  window_->Sky().Frame().Image().pixel(0, 0))
             << "frame not presented in step " << step;
-        form_->Sky().Frame().Image().setPixel(0, 0, ToQColor(Marker).rgb());
+        window_->Sky().Frame().Image().setPixel(0, 0, Marker);
         previous = now;
     });
-    Click(form_->oneRevolutionButton);
+    Click(controls_->oneRevolutionButton);
     EXPECT_GT(recomposed, 1000);
     EXPECT_GT(kept, 3000);
 }
@@ -87,13 +89,13 @@ TEST_F(RevolutionRun, FrameIsTheBackgroundWithTheDiscAtTheStarsPixel) {
         if (std::find(checkedSteps.begin(), checkedSteps.end(), step) == checkedSteps.end())
             return;
         seen.push_back(step);
-        const QImage expected =
-            FrameWithStar(form_->coordinateSkyPicture->Picture(), State().starX, State().starY);
-        ASSERT_EQ(form_->Sky().Frame().Image(), expected) << "step " << step;
-        ASSERT_EQ(OnScreen(form_->skyPaintBox), expected) << "step " << step;
+        const QImage expected = FrameWithStar(controls_->coordinateSkyPicture->Picture(),
+                                              State().model.starX, State().model.starY);
+        ASSERT_EQ(window_->Sky().Frame().Image(), expected) << "step " << step;
+        ASSERT_EQ(OnScreen(controls_->skyPaintBox), expected) << "step " << step;
     });
-    Click(form_->orbitWithCoordinatesButton);
-    Click(form_->oneRevolutionButton);
+    Click(controls_->orbitWithCoordinatesButton);
+    Click(controls_->oneRevolutionButton);
     EXPECT_EQ(seen, checkedSteps);
 }
 

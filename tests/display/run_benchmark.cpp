@@ -7,8 +7,9 @@
 #include "platform/canvas.h"
 #include "platform/event_pump.h"
 #include "platform/style_manager.h"
-#include "simulation/simulation_state.h"
+#include "window/simulation_state.h"
 #include "window/simulation_window.h"
+#include "window_controls.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -23,11 +24,12 @@ constexpr int Rounds = 5;
 constexpr int StepsPerRevolution = 5859;
 
 double BareLoopStepsPerSecond(SimulationWindow& form) {
+    PaintBox* skyView = WindowControls(form).skyPaintBox;
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < StepsPerRevolution; ++i) {
-        form.skyPaintBox->GetCanvas().Draw(0, 0, form.Sky().Frame());
-        ProcessMessages();
+        skyView->GetCanvas().Draw(0, 0, form.Sky().Frame());
+        DispatchPendingEvents();
     }
     return StepsPerRevolution / (timer.nsecsElapsed() / 1e9);
 }
@@ -35,7 +37,7 @@ double BareLoopStepsPerSecond(SimulationWindow& form) {
 double RunStepsPerSecond(SimulationWindow& form) {
     QElapsedTimer timer;
     timer.start();
-    form.oneRevolutionButton->Click();
+    WindowControls(form).oneRevolutionButton->click();
     return StepsPerRevolution / (timer.nsecsElapsed() / 1e9);
 }
 
@@ -47,15 +49,15 @@ double ProcessorSecondsWhilePaused(SimulationWindow& form, int milliseconds) {
         if (++steps != 10)
             return;
         SetPumpHook({}); // a hook keeps the wait from blocking
-        form.pauseButton->Click();
+        WindowControls(form).pauseButton->click();
         start = std::clock();
         QTimer::singleShot(milliseconds, [&] {
             end = std::clock();
-            form.State().stopRequested = true;
-            form.resumeButton->Click();
+            form.State().run.stopRequested = true;
+            WindowControls(form).resumeButton->click();
         });
     });
-    form.oneRevolutionButton->Click();
+    WindowControls(form).oneRevolutionButton->click();
     return static_cast<double>(end - start) / CLOCKS_PER_SEC;
 }
 
@@ -67,14 +69,14 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ORVANI_OFFSCREEN_CONFIG);
     Application application(argc, argv);
     application.Initialize();
-    TrySetStyle("Aqua Light Slate");
+    ApplyTheme();
     SimulationWindow form;
     form.ShowMaximised();
     while (!form.FirstActivationDone())
         QTest::qWait(10);
-    form.simulationButton->Click();
-    form.speedBar->setValue(100);
-    ProcessMessages();
+    WindowControls(form).simulationButton->click();
+    WindowControls(form).speedBar->setValue(100);
+    DispatchPendingEvents();
 
     // Alternating rounds, best of each, so that a busy moment of the machine does not
     // fall on one side only.

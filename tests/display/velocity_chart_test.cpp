@@ -1,9 +1,9 @@
 // The radial-velocity curve drawn by the revolution run on chartPaintBox.
 
 #include "display/velocity_chart.h"
-#include "platform/colour_qt.h"
 #include "platform/event_pump.h"
 #include "simulation/orbit_constants.h"
+#include "window_controls.h"
 #include "window_test.h"
 
 namespace {
@@ -27,8 +27,8 @@ class VelocityChart : public WindowTest {
     void SetUp() override {
         WindowTest::SetUp();
         SetSpeed(100);
-        Click(form_->chartShownButton);
-        ProcessMessages(); // the panel paints itself before the user's next click
+        Click(controls_->chartShownButton);
+        DispatchPendingEvents(); // the panel paints itself before the user's next click
     }
 };
 
@@ -52,8 +52,8 @@ TEST(ChartCoordinates, ScalesAndRounding) {
 }
 
 TEST_F(VelocityChart, OneRevolutionDrawsFromColumn36To277) {
-    Click(form_->oneRevolutionButton);
-    const QImage chart = OnScreen(form_->chartPaintBox);
+    Click(controls_->oneRevolutionButton);
+    const QImage chart = OnScreen(controls_->chartPaintBox);
     EXPECT_EQ(chart.pixel(36, 92), Blue) << "the curve starts at (36, 92)";
     const auto columns = BlueColumns(chart);
     ASSERT_FALSE(columns.empty());
@@ -63,10 +63,10 @@ TEST_F(VelocityChart, OneRevolutionDrawsFromColumn36To277) {
 }
 
 TEST_F(VelocityChart, ASecondRevolutionIsDrawnOverTheFirst) {
-    Click(form_->oneRevolutionButton);
-    const QImage first = OnScreen(form_->chartPaintBox);
-    Click(form_->oneRevolutionButton);
-    EXPECT_EQ(OnScreen(form_->chartPaintBox), first) << "same curve, not erased";
+    Click(controls_->oneRevolutionButton);
+    const QImage first = OnScreen(controls_->chartPaintBox);
+    Click(controls_->oneRevolutionButton);
+    EXPECT_EQ(OnScreen(controls_->chartPaintBox), first) << "same curve, not erased";
 }
 
 TEST_F(VelocityChart, WrapsAfter11280StepsThenEvery11279AndErasesTheCurve) {
@@ -74,26 +74,26 @@ TEST_F(VelocityChart, WrapsAfter11280StepsThenEvery11279AndErasesTheCurve) {
     bool erasedAtWrap = true;
     OnDayStep([&](int step) {
         // After a wrap the run has advanced the chart time from 0 by one day.
-        if (step > 1 && State().chartTime == static_cast<double>(0.0L + orbit::DayStep)) {
+        if (step > 1 && State().display.chartTime == static_cast<double>(0.0L + orbit::DayStep)) {
             wraps.push_back(step);
-            erasedAtWrap = erasedAtWrap &&
-                           OnScreen(form_->chartPaintBox) == form_->chartPicture->Picture().Image();
+            erasedAtWrap = erasedAtWrap && OnScreen(controls_->chartPaintBox) ==
+                                               controls_->chartPicture->Picture().Image();
         }
         if (step == 22600)
-            State().stopRequested = true;
+            State().run.stopRequested = true;
     });
-    Click(form_->manyRevolutionsButton);
+    Click(controls_->manyRevolutionsButton);
     EXPECT_EQ(wraps, (std::vector<int>{11280, 22559}));
     EXPECT_TRUE(erasedAtWrap);
 }
 
 TEST_F(VelocityChart, HiddenChartStillAdvancesAndShowsBareWhenShownAgain) {
-    Click(form_->chartHiddenButton);
-    Click(form_->oneRevolutionButton);
-    EXPECT_NEAR(State().chartTime, 5859.0 / 365.0, 1e-9);
-    Click(form_->chartShownButton);
-    ProcessMessages();
-    EXPECT_EQ(OnScreen(form_->chartPaintBox), form_->chartPicture->Picture().Image());
+    Click(controls_->chartHiddenButton);
+    Click(controls_->oneRevolutionButton);
+    EXPECT_NEAR(State().display.chartTime, 5859.0 / 365.0, 1e-9);
+    Click(controls_->chartShownButton);
+    DispatchPendingEvents();
+    EXPECT_EQ(OnScreen(controls_->chartPaintBox), controls_->chartPicture->Picture().Image());
 }
 
 } // namespace

@@ -13,27 +13,29 @@
 
 void WindowTest::SetUp() {
     // The program's look, as the program entry sets it, once for all windows.
-    static const bool themed = TrySetStyle(QStringLiteral("Aqua Light Slate"));
-    ASSERT_TRUE(themed);
+    if (!ThemeActive())
+        ApplyTheme();
     SetErrorReporter([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
-    form_ = std::make_unique<SimulationWindow>();
-    form_->todayCalendar->SetDate(14, 3, 2025);
-    form_->ShowMaximised();
-    for (int i = 0; i < 20 && !form_->FirstActivationDone(); ++i)
+    window_ = std::make_unique<SimulationWindow>();
+    controls_ = std::make_unique<WindowControls>(*window_);
+    window_->Dates().SetToday(QDate(2025, 3, 14));
+    window_->ShowMaximised();
+    for (int i = 0; i < 20 && !window_->FirstActivationDone(); ++i)
         QTest::qWait(10);
-    ASSERT_TRUE(form_->FirstActivationDone());
-    Click(form_->simulationButton);
-    ProcessMessages();
+    ASSERT_TRUE(window_->FirstActivationDone());
+    Click(controls_->simulationButton);
+    DispatchPendingEvents();
 }
 
 void WindowTest::TearDown() {
     SetPumpHook({});
-    form_.reset();
+    controls_.reset();
+    window_.reset();
     SetErrorReporter({});
 }
 
 int WindowTest::DayStepsSinceStart() {
-    return static_cast<int>(llroundl(State().currentMjd - orbit::StartMJD));
+    return static_cast<int>(llroundl(State().model.currentMjd - orbit::StartMJD));
 }
 
 void WindowTest::OnDayStep(std::function<void(int)> action, std::function<void(int)> whilePaused) {
@@ -44,7 +46,7 @@ void WindowTest::OnDayStep(std::function<void(int)> action, std::function<void(i
             lastStep_ = step;
             if (action)
                 action(step);
-        } else if (State().paused && whilePaused && !insideWhilePaused_) {
+        } else if (State().run.paused && whilePaused && !insideWhilePaused_) {
             // Not again from the pumps of what it clicks itself.
             insideWhilePaused_ = true;
             whilePaused(step);
@@ -68,18 +70,18 @@ QImage WindowTest::OnScreen(QWidget* widget, const QRect& area) {
 
 QImage WindowTest::FrameWithStar(const Bitmap& background, int x, int y) {
     Bitmap frame(background);
-    frame.GetCanvas().SetBrushColour(State().starColour);
+    frame.GetCanvas().SetBrushColour(State().display.starColour);
     frame.GetCanvas().Ellipse(x - 5, y - 5, x + 5, y + 5);
     return frame.Image();
 }
 
 std::vector<std::string> WindowTest::DateFields() {
-    return {form_->dayField->Text().toStdString(), form_->monthField->Text().toStdString(),
-            form_->yearField->Text().toStdString()};
+    return {controls_->dayField->Text().toStdString(), controls_->monthField->Text().toStdString(),
+            controls_->yearField->Text().toStdString()};
 }
 
 void WindowTest::SetSpeed(int position) {
-    form_->speedBar->setValue(position);
+    controls_->speedBar->setValue(position);
 }
 
 void WindowTest::Click(QWidget* control) {

@@ -6,8 +6,10 @@
 #include "platform/bitmap.h"
 #include "platform/event_pump.h"
 #include "simulation/orbit_model.h"
-#include "simulation/simulation_state.h"
+#include "window/date_panel.h"
+#include "window/simulation_state.h"
 #include "window/simulation_window.h"
+#include "window_controls.h"
 
 #include <QImage>
 #include <functional>
@@ -43,9 +45,10 @@ class WindowTest : public testing::Test {
     void SetSpeed(int position);
     static void Click(QWidget* control);
 
-    SimulationState& State() { return form_->State(); }
+    SimulationState& State() { return window_->State(); }
 
-    std::unique_ptr<SimulationWindow> form_;
+    std::unique_ptr<SimulationWindow> window_;
+    std::unique_ptr<WindowControls> controls_;
 
   private:
     int lastStep_ = -1;

@@ -3,7 +3,6 @@
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
-#include "platform/colour_qt.h"
 
 #include <QPoint>
 #include <QRect>
@@ -15,8 +14,8 @@
 
 namespace {
 
-constexpr ColourValue Pen = 0x00102030;
-constexpr ColourValue Brush = clYellow;
+constexpr QRgb Pen = qRgb(0x30, 0x20, 0x10);
+const QRgb Brush = QColor(Qt::yellow).rgb();
 
 // The disc of a star at (x, y) drawn with corners (x − 5, y − 5) and (x + 5, y + 5):
 // 'O' outline in the pen colour, 'F' fill in the brush colour, '.' untouched. Rows
@@ -34,18 +33,18 @@ const std::vector<std::string> DiscFootprint = {
     "...OOOO...", //
 };
 
-ColourValue ExpectedDiscPixel(int x, int y, QPoint centre) {
+QRgb ExpectedDiscPixel(int x, int y, QPoint centre) {
     const int column = x - (centre.x() - 5);
     const int row = y - (centre.y() - 5);
     if (column < 0 || column >= 10 || row < 0 || row >= 10)
-        return clWhite;
+        return QColor(Qt::white).rgb();
     switch (DiscFootprint[row][column]) {
     case 'O':
         return Pen;
     case 'F':
         return Brush;
     default:
-        return clWhite;
+        return QColor(Qt::white).rgb();
     }
 }
 
@@ -60,7 +59,7 @@ std::set<std::pair<int, int>> NonWhitePixels(Bitmap& bitmap) {
     std::set<std::pair<int, int>> pixels;
     for (int y = 0; y < bitmap.Height(); ++y)
         for (int x = 0; x < bitmap.Width(); ++x)
-            if (bitmap.GetCanvas().Pixel(x, y) != clWhite)
+            if (bitmap.GetCanvas().Pixel(x, y) != QColor(Qt::white).rgb())
                 pixels.insert({x, y});
     return pixels;
 }
@@ -70,15 +69,15 @@ Bitmap PatternBitmap(int width, int height) {
     Bitmap bitmap(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            bitmap.GetCanvas().SetPixel(x, y, ColourFromRgb(x * 7 % 256, y * 11 % 256, 3 + x + y));
+            bitmap.GetCanvas().SetPixel(x, y, qRgb(x * 7 % 256, y * 11 % 256, 3 + x + y));
     return bitmap;
 }
 
 TEST(CanvasStart, PenIsBlackAndBrushWhite) {
     Bitmap bitmap(4, 4);
-    EXPECT_EQ(bitmap.GetCanvas().PenColour(), clBlack);
-    EXPECT_EQ(bitmap.GetCanvas().BrushColour(), clWhite);
-    EXPECT_EQ(bitmap.GetCanvas().Pixel(3, 3), clWhite);
+    EXPECT_EQ(bitmap.GetCanvas().PenColour(), QColor(Qt::black).rgb());
+    EXPECT_EQ(bitmap.GetCanvas().BrushColour(), QColor(Qt::white).rgb());
+    EXPECT_EQ(bitmap.GetCanvas().Pixel(3, 3), QColor(Qt::white).rgb());
 }
 
 // Centres well inside and on each edge of a 40 × 30 bitmap: the disc is drawn exactly
@@ -134,15 +133,15 @@ TEST_P(LineTest, DrawsUpToButNotIncludingTheEndPoint) {
     const LineCase& line = GetParam();
     Bitmap bitmap(21, 21);
     Canvas& canvas = bitmap.GetCanvas();
-    canvas.SetPenColour(clBlue);
+    canvas.SetPenColour(QColor(Qt::blue).rgb());
     canvas.MoveTo(line.from.x(), line.from.y());
     canvas.LineTo(line.to.x(), line.to.y());
     const std::set<std::pair<int, int>> expected(line.pixels.begin(), line.pixels.end());
     EXPECT_EQ(NonWhitePixels(bitmap), expected);
     for (const auto& [x, y] : line.pixels)
-        EXPECT_EQ(canvas.Pixel(x, y), clBlue);
+        EXPECT_EQ(canvas.Pixel(x, y), QColor(Qt::blue).rgb());
     if (canvas.ClipRect().contains(line.to)) {
-        EXPECT_EQ(canvas.Pixel(line.to.x(), line.to.y()), clWhite);
+        EXPECT_EQ(canvas.Pixel(line.to.x(), line.to.y()), QColor(Qt::white).rgb());
     }
     EXPECT_EQ(canvas.PenPosition(), line.to);
 }
@@ -185,19 +184,12 @@ TEST(PixelTest, WritesOutsideAreIgnoredAndNotReported) {
     int changes = 0;
     bitmap.SetChangeHandler([&](const QRect&) { ++changes; });
     for (const QPoint outside : {QPoint(-1, 0), QPoint(5, 0), QPoint(0, -1), QPoint(0, 4)})
-        bitmap.GetCanvas().SetPixel(outside.x(), outside.y(), clRed);
+        bitmap.GetCanvas().SetPixel(outside.x(), outside.y(), QColor(Qt::red).rgb());
     EXPECT_TRUE(NonWhitePixels(bitmap).empty());
     EXPECT_EQ(changes, 0);
-    bitmap.GetCanvas().SetPixel(4, 3, clRed);
-    EXPECT_EQ(bitmap.GetCanvas().Pixel(4, 3), clRed);
+    bitmap.GetCanvas().SetPixel(4, 3, QColor(Qt::red).rgb());
+    EXPECT_EQ(bitmap.GetCanvas().Pixel(4, 3), QColor(Qt::red).rgb());
     EXPECT_EQ(changes, 1);
-}
-
-TEST(PixelTest, ColourNumberMapsToRedGreenBlueInTheImage) {
-    Bitmap bitmap(1, 1);
-    bitmap.GetCanvas().SetPixel(0, 0, 0x00332211); // blue 33, green 22, red 11
-    EXPECT_EQ(bitmap.Image().pixel(0, 0), qRgb(0x11, 0x22, 0x33));
-    EXPECT_EQ(FromQRgb(qRgb(0x11, 0x22, 0x33)), 0x00332211u);
 }
 
 TEST(InvertTest, InvertsEveryChannelAndTwiceGivesThePictureBack) {
@@ -222,7 +214,7 @@ TEST(InvertTest, RectangleReachingOutsideIsClipped) {
         for (int x = 7; x < 10; ++x)
             expected.insert({x, y});
     EXPECT_EQ(NonWhitePixels(bitmap), expected);
-    EXPECT_EQ(bitmap.GetCanvas().Pixel(8, 1), clBlack);
+    EXPECT_EQ(bitmap.GetCanvas().Pixel(8, 1), QColor(Qt::black).rgb());
 }
 
 // Source copies at offsets reaching over each edge: every target pixel holds the source
@@ -265,9 +257,10 @@ TEST(BitmapTest, CopiesAreIndependentAndAssignmentReportsTheWholePicture) {
     EXPECT_EQ(second.Width(), 4);
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0], QRect(0, 0, 4, 4));
-    first.GetCanvas().SetPixel(1, 1, clRed);
-    EXPECT_EQ(second.GetCanvas().Pixel(1, 1), clWhite);
-    second.GetCanvas().SetPixel(2, 2, clBlue); // still reported through its own handler
+    first.GetCanvas().SetPixel(1, 1, QColor(Qt::red).rgb());
+    EXPECT_EQ(second.GetCanvas().Pixel(1, 1), QColor(Qt::white).rgb());
+    second.GetCanvas().SetPixel(2, 2,
+                                QColor(Qt::blue).rgb()); // still reported through its own handler
     EXPECT_EQ(changes.size(), 2u);
 }
 
@@ -277,7 +270,7 @@ TEST(BitmapTest, ConvertsAnyImageToThirtyTwoBitRgb) {
     indexed.fill(0);
     Bitmap bitmap(indexed);
     EXPECT_EQ(bitmap.Image().format(), QImage::Format_RGB32);
-    EXPECT_EQ(bitmap.GetCanvas().Pixel(2, 1), ColourFromRgb(1, 2, 3));
+    EXPECT_EQ(bitmap.GetCanvas().Pixel(2, 1), qRgb(1, 2, 3));
 }
 
 } // namespace

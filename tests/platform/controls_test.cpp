@@ -3,9 +3,7 @@
 // shape's outline, the calendar's date, the main window's start, the theme.
 
 #include "platform/button.h"
-#include "platform/calendar.h"
 #include "platform/check_box.h"
-#include "platform/colour_qt.h"
 #include "platform/edit.h"
 #include "platform/event_pump.h"
 #include "platform/fonts.h"
@@ -15,12 +13,10 @@
 #include "platform/panel.h"
 #include "platform/radio_button.h"
 #include "platform/scroll_bar.h"
-#include "platform/shape.h"
 #include "platform/style_manager.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDate>
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
@@ -97,14 +93,14 @@ TEST(ControlTest, VisibleAndEnabledAreTheControlsOwnSettings) {
     auto* panel = new Panel(&window);
     auto* button = new Button(panel, QStringLiteral("Weiter"));
     window.show();
-    panel->SetVisible(false);
-    EXPECT_TRUE(button->Visible());
+    panel->setVisible(false);
+    EXPECT_FALSE(button->isHidden());
     EXPECT_FALSE(button->isVisible());
-    panel->SetEnabled(false);
-    EXPECT_TRUE(button->Enabled());
-    button->SetEnabled(false);
-    panel->SetEnabled(true);
-    EXPECT_FALSE(button->Enabled());
+    panel->setEnabled(false);
+    EXPECT_TRUE(button->isEnabledTo(panel));
+    button->setEnabled(false);
+    panel->setEnabled(true);
+    EXPECT_FALSE(button->isEnabledTo(panel));
 }
 
 // Rows of the grabbed control that hold dark (text) pixels right of `fromX`, grouped
@@ -147,39 +143,6 @@ TEST(ScrollBarTest, RunsFromZeroToHundredAndEveryClickMovesItByOne) {
     EXPECT_EQ(bar.orientation(), Qt::Horizontal);
 }
 
-TEST(ShapeTest, FillsTheClientAreaWithABlackOutlineAndFollowsIt) {
-    QWidget window;
-    window.resize(60, 40);
-    auto* shape = new Shape(&window);
-    shape->SetBrushColour(ColourFromRgb(92, 92, 92));
-    shape->AlignToClientArea();
-    window.show();
-    window.resize(80, 50);
-    EXPECT_EQ(shape->geometry(), QRect(0, 0, 80, 50));
-    const QImage image = shape->grab().toImage();
-    for (int y = 0; y < 50; ++y)
-        for (int x = 0; x < 80; ++x) {
-            const bool edge = x == 0 || y == 0 || x == 79 || y == 49;
-            ASSERT_EQ(image.pixel(x, y), edge ? qRgb(0, 0, 0) : qRgb(92, 92, 92))
-                << "pixel " << x << ", " << y;
-        }
-}
-
-TEST(CalendarTest, HoldsTheLocalDateOfItsCreationUntilSet) {
-    const QDate before = QDate::currentDate();
-    const Calendar calendar(nullptr);
-    const QDate after = QDate::currentDate();
-    const QDate held(calendar.Year(), calendar.Month(), calendar.Day());
-    EXPECT_TRUE(held == before || held == after);
-    Calendar other(nullptr);
-    other.SetDate(29, 2, 2024);
-    EXPECT_EQ(other.Day(), 29);
-    EXPECT_EQ(other.Month(), 2);
-    EXPECT_EQ(other.Year(), 2024);
-    other.SetDate(1, 1, 1);
-    EXPECT_EQ(other.Year(), 1);
-}
-
 // The headless tests run on an offscreen screen configured to hold the whole window.
 TEST(ScreenTest, OffscreenScreenHoldsTheMaximisedWindow) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -194,13 +157,13 @@ TEST(MainWindowTest, ShowsMaximisedAndRunsTheFirstActivationHandlerExactlyOnce) 
     window.SetOnFirstActivation([&] { ++activations; });
     window.ShowMaximised();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ProcessMessages();
+    DispatchPendingEvents();
     QWidget other;
     other.show();
     other.activateWindow();
-    ProcessMessages();
+    DispatchPendingEvents();
     window.activateWindow();
-    ProcessMessages();
+    DispatchPendingEvents();
     EXPECT_EQ(activations, 1);
     EXPECT_TRUE(window.isMaximized());
     EXPECT_EQ(window.frameGeometry(), window.screen()->availableGeometry());
@@ -209,7 +172,7 @@ TEST(MainWindowTest, ShowsMaximisedAndRunsTheFirstActivationHandlerExactlyOnce) 
 TEST(MainWindowTest, CloseQueryCanKeepTheWindowOpen) {
     MainWindow window;
     bool allow = false;
-    window.SetOnCloseQuery([&] { return allow; });
+    window.SetOnCloseRequest([&] { return allow; });
     window.show();
     EXPECT_FALSE(window.close());
     allow = true;
@@ -228,19 +191,15 @@ TEST(LabelTest, SizesItselfToItsText) {
 }
 
 // Last, since the theme stays for the rest of the process.
-TEST(ThemeTest, UnknownNameIsReportedAndTheKnownOneSetsTheColourTable) {
-    std::vector<QString> reports;
-    SetErrorReporter([&](const QString& text) { reports.push_back(text); });
-    EXPECT_FALSE(TrySetStyle(QStringLiteral("Carbon")));
-    EXPECT_EQ(reports.size(), 1u);
+TEST(ThemeTest, SetsTheColourTable) {
     EXPECT_FALSE(ThemeActive());
 
     QWidget window;
     auto* themed = new Panel(&window);
-    themed->SetColour(ColourFromRgb(0x41, 0x41, 0x41));
+    themed->SetColour(qRgb(0x41, 0x41, 0x41));
     auto* onThemed = new Label(themed, QStringLiteral("Tag"));
     auto* own = new Panel(&window);
-    own->SetColour(ColourFromRgb(0x4B, 0x4B, 0x4B));
+    own->SetColour(qRgb(0x4B, 0x4B, 0x4B));
     own->SetThemed(false);
     auto* onOwn = new Label(own, QStringLiteral("Orvani"));
     EXPECT_EQ(themed->FaceColour(), QColor(0x41, 0x41, 0x41));
@@ -250,10 +209,9 @@ TEST(ThemeTest, UnknownNameIsReportedAndTheKnownOneSetsTheColourTable) {
     button->setGeometry(0, 0, 75, 25);
     auto* disabled = new Button(&window, QStringLiteral("Weiter"));
     disabled->setGeometry(0, 30, 75, 25);
-    disabled->SetEnabled(false);
+    disabled->setEnabled(false);
 
-    EXPECT_TRUE(TrySetStyle(QStringLiteral("Aqua Light Slate")));
-    SetErrorReporter({});
+    ApplyTheme();
     EXPECT_TRUE(ThemeActive());
     window.show();
     EXPECT_EQ(button->grab().toImage().pixel(5, 5), qRgb(0xE2, 0xE2, 0xE2));
@@ -285,7 +243,7 @@ TEST(EditField, PaintsItsTextOnWhiteWithoutAFrame) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     field->clearFocus(); // the focus mark is tested below
-    ProcessMessages();
+    DispatchPendingEvents();
     const QImage shown = window.screen()
                              ->grabWindow(window.winId(), 20, 30, 57, 22)
                              .toImage()
@@ -309,7 +267,7 @@ TEST(EditField, PaintsItsTextOnWhiteWithoutAFrame) {
     EXPECT_GT(right, left + 20) << "four bold digits";
 
     field->setFocus();
-    ProcessMessages();
+    DispatchPendingEvents();
     const QImage focused = window.screen()->grabWindow(window.winId(), 20, 30, 57, 22).toImage();
     EXPECT_EQ(focused.pixel(0, 0), field->palette().color(QPalette::Highlight).rgb())
         << "the focus mark";

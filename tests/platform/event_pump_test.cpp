@@ -4,8 +4,8 @@
 
 #include "platform/button.h"
 #include "platform/event_pump.h"
-#include "platform/guarded_arithmetic.h"
 #include "platform/handler_guard.h"
+#include "simulation/guarded_arithmetic.h"
 
 #include <QMouseEvent>
 #include <QTest>
@@ -66,11 +66,11 @@ TEST_F(PumpTest, HandlerThatPumpsRunsAnotherHandlerNestedInside) {
         trace.push_back({"outer starts", ActiveHandlerCount()});
         PostClick(inner_);
         for (int step = 0; step < 100 && !innerDone; ++step)
-            ProcessMessages();
+            DispatchPendingEvents();
         trace.push_back({"outer goes on", ActiveHandlerCount()});
     });
     PostClick(outer_);
-    ProcessMessages();
+    DispatchPendingEvents();
     const std::vector<std::pair<const char*, int>> expected = {
         {"outer starts", 1}, {"inner", 2}, {"outer goes on", 1}};
     EXPECT_EQ(trace, expected);
@@ -89,21 +89,20 @@ TEST_F(PumpTest, ErrorInANestedHandlerIsReportedAndTheOuterHandlerGoesOn) {
     outer_->SetOnClick([&] {
         for (int click = 0; click < 2; ++click) {
             PostClick(inner_);
-            ProcessMessages();
+            DispatchPendingEvents();
         }
         outerFinished = true;
     });
     PostClick(outer_);
-    ProcessMessages();
+    DispatchPendingEvents();
     EXPECT_EQ(innerCalls, 2);
     EXPECT_TRUE(outerFinished);
     EXPECT_EQ(reports_, (std::vector<QString>{"Integer overflow", "Range check error"}));
 }
 
-TEST_F(PumpTest, ProgrammaticClickLetsTheErrorReachTheCaller) {
+TEST_F(PumpTest, ProgrammaticClickIsGuardedAsTheUsersClick) {
     inner_->SetOnClick([] { throw RangeError(); });
-    EXPECT_THROW(inner_->Click(), RangeError);
-    RunGuarded([&] { inner_->Click(); });
+    EXPECT_NO_THROW(inner_->click());
     EXPECT_EQ(reports_, std::vector<QString>{"Range check error"});
 }
 
@@ -128,7 +127,7 @@ TEST_F(PumpTest, OnePassAlsoDispatchesWhatItsHandlersPost) {
             &window_, [&] { ++chained; }, Qt::QueuedConnection);
     });
     QTest::qWait(5); // the timer is due
-    ProcessMessages();
+    DispatchPendingEvents();
     EXPECT_EQ(chained, 2);
 }
 
@@ -140,13 +139,13 @@ TEST_F(PumpTest, HookRunsAtEveryPumpAndCanActInsideIt) {
         if (++pumps == 3)
             PostClick(inner_);
     });
-    ProcessMessages();
-    ProcessMessages();
+    DispatchPendingEvents();
+    DispatchPendingEvents();
     EXPECT_FALSE(clicked);
-    ProcessMessages(); // the third pump: the click posted in its hook is handled in it
+    DispatchPendingEvents(); // the third pump: the click posted in its hook is handled in it
     EXPECT_TRUE(clicked);
     SetPumpHook({});
-    ProcessMessages();
+    DispatchPendingEvents();
     EXPECT_EQ(pumps, 3);
 }
 

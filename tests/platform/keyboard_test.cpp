@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(InReadingOrderRoundTheEnds, ArrowKeyTest,
 
 TEST_F(KeyboardTest, ArrowKeysPassOverADisabledButtonAndRunTheHandlerGuarded) {
     Check(0);
-    radios_[1]->SetEnabled(false);
+    radios_[1]->setEnabled(false);
     std::vector<QString> reports;
     SetErrorReporter([&](const QString& text) { reports.push_back(text); });
     radios_[2]->SetOnClick([] { throw std::runtime_error("Integer overflow"); });

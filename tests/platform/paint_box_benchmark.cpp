@@ -59,14 +59,14 @@ Panel* SkyPanel(QWidget& window) {
 double StepsPerSecond(QWidget& window, const std::function<void(int)>& step) {
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
-    ProcessMessages();
+    DispatchPendingEvents();
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < Steps; ++i)
         step(i);
     const double rate = Steps * 1000.0 / static_cast<double>(timer.elapsed());
     window.hide();
-    ProcessMessages();
+    DispatchPendingEvents();
     return rate;
 }
 
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
         });
         const double boxRate = StepsPerSecond(window, [&](int i) {
             box->GetCanvas().Draw(0, 0, frames[i % 2]);
-            ProcessMessages();
+            DispatchPendingEvents();
         });
         std::printf("bare widget %.0f steps/s, paint box %.0f steps/s, ratio %.2f\n", bareRate,
                     boxRate, boxRate / bareRate);

@@ -4,7 +4,6 @@
 // would repaint the paint box and so drop what was drawn.
 
 #include "platform/bitmap.h"
-#include "platform/colour_qt.h"
 #include "platform/event_pump.h"
 #include "platform/image_control.h"
 #include "platform/paint_box.h"
@@ -57,7 +56,7 @@ class PaintBoxTest : public testing::Test {
         cover_->hide();
         window_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
-        ProcessMessages();
+        DispatchPendingEvents();
     }
 
     // The screen's pixels over the paint box, in the paint box's coordinates.
@@ -100,7 +99,7 @@ TEST_F(PaintBoxTest, FrameIsOnScreenWhenDrawReturns) {
 
 TEST_F(PaintBoxTest, LineIsOnScreenOverThePictureBeneath) {
     Canvas& canvas = box_->GetCanvas();
-    canvas.SetPenColour(clBlue);
+    canvas.SetPenColour(QColor(Qt::blue).rgb());
     canvas.MoveTo(5, 7);
     canvas.LineTo(9, 7);
     ExpectScreen(Screen(), [](int x, int y) {
@@ -118,7 +117,7 @@ TEST_F(PaintBoxTest, DrawnPixelsAreOnScreenAlsoInsideANestedPump) {
             seenInside = Screen();
         },
         Qt::QueuedConnection);
-    ProcessMessages();
+    DispatchPendingEvents();
     ASSERT_FALSE(seenInside.isNull());
     ExpectScreen(seenInside, FramePixel);
 }
@@ -127,7 +126,7 @@ TEST_F(PaintBoxTest, RefreshShowsThePictureBeneathAndLaterDrawingDoesNotBringThe
     DrawFrame();
     box_->Refresh();
     ExpectScreen(Screen(), BeneathPixel);
-    box_->GetCanvas().SetPixel(3, 4, clRed);
+    box_->GetCanvas().SetPixel(3, 4, QColor(Qt::red).rgb());
     ExpectScreen(Screen(), [](int x, int y) {
         return x == 3 && y == 4 ? qRgb(255, 0, 0) : BeneathPixel(x, y);
     });
@@ -152,7 +151,7 @@ TEST_P(PlatformRepaintTest, DropsTheDrawingAndShowsThePictureBeneath) {
         box_->GetCanvas().LineTo(BoxWidth, 50);
     }
     cause.act(*this, holder_, cover_);
-    ProcessMessages();
+    DispatchPendingEvents();
     ExpectScreen(Screen(), BeneathPixel);
 }
 
@@ -161,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Combine(testing::Values(RepaintCause{"ShownAgain",
                                                   [](PaintBoxTest&, QWidget* holder, Panel*) {
                                                       holder->hide();
-                                                      ProcessMessages();
+                                                      DispatchPendingEvents();
                                                       holder->show();
                                                   }},
                                      RepaintCause{"Uncovered",
@@ -169,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                       cover->setGeometry(
                                                           QRect(holder->pos(), holder->size()));
                                                       cover->show();
-                                                      ProcessMessages();
+                                                      DispatchPendingEvents();
                                                       cover->hide();
                                                   }},
                                      RepaintCause{"PictureBeneathReplaced",
@@ -186,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PaintBoxTest, ChangedPictureBeneathShowsAfterThePumpAndAFrameDrawnLaterLiesOnTop) {
     DrawFrame();
     image_->GetCanvas().InvertRect(image_->rect());
-    ProcessMessages();
+    DispatchPendingEvents();
     ExpectScreen(Screen(), [](int x, int y) { return BeneathPixel(x, y) ^ 0x00ffffffu; });
     DrawFrame();
     ExpectScreen(Screen(), FramePixel);
@@ -194,10 +193,10 @@ TEST_F(PaintBoxTest, ChangedPictureBeneathShowsAfterThePumpAndAFrameDrawnLaterLi
 
 TEST_F(PaintBoxTest, DrawingUnderACoverDoesNotShowWhenUncovered) {
     cover_->show();
-    ProcessMessages();
+    DispatchPendingEvents();
     DrawFrame();
     cover_->hide();
-    ProcessMessages();
+    DispatchPendingEvents();
     ExpectScreen(Screen(), [](int x, int y) {
         return x < BoxWidth / 2 ? FramePixel(x, y) : BeneathPixel(x, y);
     });
@@ -205,17 +204,17 @@ TEST_F(PaintBoxTest, DrawingUnderACoverDoesNotShowWhenUncovered) {
 
 TEST_F(PaintBoxTest, DrawingWhileHiddenIsNotKept) {
     holder_->hide();
-    ProcessMessages();
+    DispatchPendingEvents();
     DrawFrame();
     holder_->show();
-    ProcessMessages();
+    DispatchPendingEvents();
     ExpectScreen(Screen(), BeneathPixel);
 }
 
 TEST_F(PaintBoxTest, CanvasReadsAndInvertsWhatIsShown) {
-    box_->GetCanvas().SetPixel(2, 2, clRed);
-    EXPECT_EQ(box_->GetCanvas().Pixel(2, 2), clRed);
-    EXPECT_EQ(box_->GetCanvas().Pixel(30, 40), FromQRgb(BeneathPixel(30, 40)));
+    box_->GetCanvas().SetPixel(2, 2, QColor(Qt::red).rgb());
+    EXPECT_EQ(box_->GetCanvas().Pixel(2, 2), QColor(Qt::red).rgb());
+    EXPECT_EQ(box_->GetCanvas().Pixel(30, 40), BeneathPixel(30, 40));
     box_->GetCanvas().InvertRect(QRect(0, 0, 10, 10));
     ExpectScreen(Screen(), [](int x, int y) {
         if (x >= 10 || y >= 10)

@@ -1,8 +1,6 @@
 // GoogleTest entry for the tests that need a Qt application: the offscreen platform with
-// a screen large enough for the maximised window unless told otherwise, the program's
-// fonts, and one application for all cases.
-
-#include "platform/fonts.h"
+// a screen large enough for the maximised window unless told otherwise, and one
+// application for all cases.
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -14,6 +12,5 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ORVANI_OFFSCREEN_CONFIG);
     QApplication application(argc, argv);
-    InstallFontSubstitutes();
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,7 @@
 // themselves, and the two "Weiter" buttons say which halt they end.
 
 #include "window/simulation_window.h"
+#include "window_controls.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -21,8 +22,7 @@ QString AccessibleText(QWidget* control, QAccessible::Text which) {
     return accessible != nullptr ? accessible->text(which) : QString();
 }
 
-// The window's controls: its children, and the children of its panels; the insides of
-// compound Qt widgets (the calendar's grid) are not controls of the window.
+// The window's controls: its children, and the children of its panels.
 void CollectControls(QWidget* parent, std::vector<QWidget*>& controls) {
     for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         controls.push_back(child);
@@ -41,7 +41,7 @@ TEST(AccessibleNames, EveryControlHasOneAndCaptionedControlsTheirCaption) {
     SimulationWindow form;
     std::vector<QWidget*> controls;
     CollectControls(&form, controls);
-    ASSERT_EQ(controls.size(), 47u); // the designed control tree, window excluded
+    ASSERT_EQ(controls.size(), 46u); // the designed control tree, window excluded
     for (QWidget* control : controls) {
         const QString name = AccessibleText(control, QAccessible::Name);
         EXPECT_FALSE(name.trimmed().isEmpty()) << Described(control);
@@ -62,24 +62,32 @@ struct SpecialControl {
 };
 
 const SpecialControl SpecialControls[] = {
-    {"dayField", [](SimulationWindow& f) -> QWidget* { return f.dayField; }, "Tag", ""},
-    {"monthField", [](SimulationWindow& f) -> QWidget* { return f.monthField; }, "Monat", ""},
-    {"yearField", [](SimulationWindow& f) -> QWidget* { return f.yearField; }, "Jahr", ""},
-    {"speedBar", [](SimulationWindow& f) -> QWidget* { return f.speedBar; },
+    {"dayField", [](SimulationWindow& f) -> QWidget* { return WindowControls(f).dayField; }, "Tag",
+     ""},
+    {"monthField", [](SimulationWindow& f) -> QWidget* { return WindowControls(f).monthField; },
+     "Monat", ""},
+    {"yearField", [](SimulationWindow& f) -> QWidget* { return WindowControls(f).yearField; },
+     "Jahr", ""},
+    {"speedBar", [](SimulationWindow& f) -> QWidget* { return WindowControls(f).speedBar; },
      "Simulationsgeschwindigkeit", ""},
-    {"skyPaintBox", [](SimulationWindow& f) -> QWidget* { return f.skyPaintBox; }, "Himmelsansicht",
-     "Himmelsansicht: der Stern auf seiner Bahn um das Schwarze Loch"},
-    {"chartPaintBox", [](SimulationWindow& f) -> QWidget* { return f.chartPaintBox; }, "RV-Kurve",
+    {"skyPaintBox", [](SimulationWindow& f) -> QWidget* { return WindowControls(f).skyPaintBox; },
+     "Himmelsansicht", "Himmelsansicht: der Stern auf seiner Bahn um das Schwarze Loch"},
+    {"chartPaintBox",
+     [](SimulationWindow& f) -> QWidget* { return WindowControls(f).chartPaintBox; }, "RV-Kurve",
      "Radialgeschwindigkeit des Sterns über der Zeit"},
-    {"resumeButton", [](SimulationWindow& f) -> QWidget* { return f.resumeButton; }, "Weiter",
-     "Setzt die angehaltene Simulation fort"},
-    {"dateStopResumeButton", [](SimulationWindow& f) -> QWidget* { return f.dateStopResumeButton; },
+    {"resumeButton", [](SimulationWindow& f) -> QWidget* { return WindowControls(f).resumeButton; },
+     "Weiter", "Setzt die angehaltene Simulation fort"},
+    {"dateStopResumeButton",
+     [](SimulationWindow& f) -> QWidget* { return WindowControls(f).dateStopResumeButton; },
      "Weiter", "Setzt die beim heutigen Datum angehaltene Simulation fort"},
-    {"titlePicture", [](SimulationWindow& f) -> QWidget* { return f.titlePicture; }, "Titelbild",
-     "Titelbild mit einer Erklärung des Modells"},
-    {"runPanel", [](SimulationWindow& f) -> QWidget* { return f.runPanel; }, "Steuerung", ""},
-    {"datePanel", [](SimulationWindow& f) -> QWidget* { return f.datePanel; }, "Datum", ""},
-    {"titlePanel", [](SimulationWindow& f) -> QWidget* { return f.titlePanel; }, "Titel", ""},
+    {"titlePicture", [](SimulationWindow& f) -> QWidget* { return WindowControls(f).titlePicture; },
+     "Titelbild", "Titelbild mit einer Erklärung des Modells"},
+    {"runPanel", [](SimulationWindow& f) -> QWidget* { return WindowControls(f).runPanel; },
+     "Steuerung", ""},
+    {"datePanel", [](SimulationWindow& f) -> QWidget* { return WindowControls(f).datePanel; },
+     "Datum", ""},
+    {"titlePanel", [](SimulationWindow& f) -> QWidget* { return WindowControls(f).titlePanel; },
+     "Titel", ""},
 };
 
 TEST(AccessibleNames, ControlsWithoutCaptionSayWhatTheyShow) {

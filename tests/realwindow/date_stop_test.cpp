@@ -20,7 +20,7 @@ constexpr std::string_view DateContinuePath = "Form1/Datum/Weiter";
 
 class DateStopTest : public AcceptanceTest {};
 
-TEST_F(DateStopTest, ManyRevolutionsHaltOnTodaysDateUntilTheDatePanelsWeiter) {
+TEST_F(DateStopTest, ManyRevolutionsHaltOnTodaysDateUntilTheDatePanelsResume) {
     StartAndOpenSimulation(FakedDateEnvironment("2025-03-14 12:00:00"));
     ASSERT_FALSE(HasFatalFailure());
     ClickAt(place::StopAtToday.center());

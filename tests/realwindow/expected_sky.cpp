@@ -2,7 +2,8 @@
 
 #include "pictures/built_in_pictures.h"
 #include "platform/bitmap.h"
-#include "platform/colour_value.h"
+
+#include <QColor>
 
 QImage InvertedPlainSky() {
     Bitmap sky(LoadBuiltInPicture(BuiltInPicture::PlainSky));
@@ -12,7 +13,7 @@ QImage InvertedPlainSky() {
 
 QImage DiscOver(const QImage& sky) {
     Bitmap frame(sky);
-    frame.GetCanvas().SetBrushColour(clYellow);
+    frame.GetCanvas().SetBrushColour(QColor(Qt::yellow).rgb());
     frame.GetCanvas().Ellipse(DiscFootprint.left(), DiscFootprint.top(), DiscFootprint.right() + 1,
                               DiscFootprint.bottom() + 1);
     return frame.Image();

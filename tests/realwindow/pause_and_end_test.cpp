@@ -36,7 +36,7 @@ class PauseAndEndTest : public AcceptanceTest {
     }
 };
 
-TEST_F(PauseAndEndTest, PauseHoldsTheRunWeiterLetsItGoOnEndEndsTheProgram) {
+TEST_F(PauseAndEndTest, PauseHoldsTheRunResumeLetsItGoOnEndEndsTheProgram) {
     StartAndOpenSimulation();
     ASSERT_FALSE(HasFatalFailure());
     ClickAt(place::OrbitWithCoordinates.center());

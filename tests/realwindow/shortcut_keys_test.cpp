@@ -117,7 +117,7 @@ TEST_F(ShortcutKeysTest, CtrlNDuringARunStartsOverWithTheStartLook) {
     EXPECT_EQ(DifferingPixels(Crop(screen, place::SkyView), DiscOver(InvertedPlainSky())), 0);
 }
 
-TEST_F(ShortcutKeysTest, CtrlQDuringVieleUmlaeufeEndsTheProgram) {
+TEST_F(ShortcutKeysTest, CtrlQDuringManyRevolutionsEndsTheProgram) {
     OpenSimulationForKeys();
     ASSERT_FALSE(HasFatalFailure());
     PressKey("shift+F5");

@@ -2,42 +2,44 @@
 
 // Where the main window's controls stand on the screen. On a bare X server the window
 // fills the screen from its top-left corner, so window and screen coordinates agree;
-// each control is placed as designed inside its panel.
+// each control stands at its place in the layout table, inside its panel.
+
+#include "window/layout_places.h"
 
 #include <QPoint>
 #include <QRect>
 
 namespace place {
 
-inline const QRect TitlePanel(8, 8, 1009, 705);
-inline const QPoint SkyPanel(8, 8);
-inline const QPoint RunPanel(512, 8);
-inline const QPoint DatePanel(784, 10);
-inline const QPoint ChartPanel(512, 368);
-inline const QPoint OrbitViewPanel(512, 256);
+inline const QRect TitlePanel = places::TitlePanel;
+inline const QPoint SkyPanel = places::SkyPanel.topLeft();
+inline const QPoint RunPanel = places::RunPanel.topLeft();
+inline const QPoint DatePanel = places::DatePanel.topLeft();
+inline const QPoint ChartPanel = places::ChartPanel.topLeft();
+inline const QPoint OrbitViewPanel = places::OrbitViewPanel.topLeft();
 
 inline QRect In(QPoint panel, const QRect& control) {
     return control.translated(panel);
 }
 
-inline const QRect Simulation = In(TitlePanel.topLeft(), {432, 644, 137, 33});
-inline const QRect OneRevolution = In(RunPanel, {16, 16, 113, 25});
-inline const QRect ManyRevolutions = In(RunPanel, {136, 16, 113, 25});
-inline const QRect PauseOrContinue = In(RunPanel, {138, 80, 75, 25});
-inline const QRect End = In(RunPanel, {138, 112, 75, 25});
-inline const QRect SpeedBar = In(RunPanel, {16, 213, 233, 12});
-inline const QRect VelocityCurve = In(RunPanel, {16, 160, 113, 17});
-inline const QRect OrbitWithCoordinates = In(OrbitViewPanel, {16, 80, 241, 17});
-inline const QRect DayField = In(DatePanel, {24, 57, 41, 22});
-inline const QRect MonthField = In(DatePanel, {80, 57, 41, 22});
-inline const QRect YearField = In(DatePanel, {136, 57, 57, 22});
-inline const QRect StopAtToday = In(DatePanel, {24, 118, 161, 35});
-inline const QRect DateContinue = In(DatePanel, {24, 153, 161, 22});
+inline const QRect Simulation = In(TitlePanel.topLeft(), places::SimulationButton);
+inline const QRect OneRevolution = In(RunPanel, places::OneRevolutionButton);
+inline const QRect ManyRevolutions = In(RunPanel, places::ManyRevolutionsButton);
+inline const QRect PauseOrContinue = In(RunPanel, places::PauseOrResumeButton);
+inline const QRect End = In(RunPanel, places::EndButton);
+inline const QRect SpeedBar = In(RunPanel, places::SpeedBar);
+inline const QRect VelocityCurve = In(RunPanel, places::ChartShownButton);
+inline const QRect OrbitWithCoordinates = In(OrbitViewPanel, places::OrbitWithCoordinatesButton);
+inline const QRect DayField = In(DatePanel, places::DayField);
+inline const QRect MonthField = In(DatePanel, places::MonthField);
+inline const QRect YearField = In(DatePanel, places::YearField);
+inline const QRect StopAtToday = In(DatePanel, places::StopAtTodayBox);
+inline const QRect DateContinue = In(DatePanel, places::DateStopResumeButton);
 
 // The views: the sky view fills the sky panel, the chart lies below the chart panel's
 // caption strip.
-inline const QRect SkyView = In(SkyPanel, {0, 0, 500, 700});
-inline const QRect ChartView = In(ChartPanel, {0, 33, 500, 306});
+inline const QRect SkyView = In(SkyPanel, places::SkyView);
+inline const QRect ChartView = In(ChartPanel, places::ChartView);
 
 // The window's useful area: every panel with the backdrop's margin around them.
 inline const QRect UsefulArea(0, 0, 1021, 717);

@@ -1,5 +1,5 @@
-#include "platform/guarded_arithmetic.h"
 #include "simulation/calendar_arithmetic.h"
+#include "simulation/guarded_arithmetic.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/guarded_arithmetic.h"
+#include "simulation/guarded_arithmetic.h"
 
 #include <climits>
 #include <gtest/gtest.h>

@@ -2,7 +2,9 @@
 // parent, place, caption, initial state and tab position, and the stacking of the
 // controls that overlap.
 
+#include "window/layout_places.h"
 #include "window/simulation_window.h"
+#include "window_controls.h"
 #include "window_test_support.h"
 
 #include <QApplication>
@@ -15,25 +17,11 @@
 
 namespace {
 
-enum class Kind {
-    Image,
-    Shape,
-    Panel,
-    PaintBox,
-    Label,
-    Button,
-    Radio,
-    CheckBox,
-    Edit,
-    ScrollBar,
-    Calendar
-};
+enum class Kind { Image, Panel, PaintBox, Label, Button, Radio, CheckBox, Edit, ScrollBar, Frame };
 
 Kind KindOf(QWidget* control) {
     if (dynamic_cast<ImageControl*>(control))
         return Kind::Image;
-    if (dynamic_cast<Shape*>(control))
-        return Kind::Shape;
     if (dynamic_cast<Panel*>(control))
         return Kind::Panel;
     if (dynamic_cast<PaintBox*>(control))
@@ -50,12 +38,12 @@ Kind KindOf(QWidget* control) {
         return Kind::Edit;
     if (dynamic_cast<ScrollBar*>(control))
         return Kind::ScrollBar;
-    return Kind::Calendar;
+    return Kind::Frame;
 }
 
 // Windowed controls take part in the tab order and lie above the non-windowed ones.
 bool Windowed(Kind kind) {
-    return kind != Kind::Image && kind != Kind::Shape && kind != Kind::PaintBox &&
+    return kind != Kind::Image && kind != Kind::Frame && kind != Kind::PaintBox &&
            kind != Kind::Label;
 }
 
@@ -73,215 +61,131 @@ struct Designed {
 
 const QRect ClientArea(0, 0, 983, 938);
 
+// A label's place: its position, with the size left to its text.
+QRect At(QPoint position) {
+    return QRect(position, QSize(0, 0));
+}
+
 // In creation order within each parent, which is the stacking order from the bottom.
 const std::vector<Designed> ControlTree = {
-    {"orbitSkyPicture", Kind::Image, "window", {8, 724, 500, 700}, "", State::Hidden, -1},
-    {"coordinateSkyPicture", Kind::Image, "window", {8, 724, 500, 700}, "", State::Hidden, -1},
-    {"backdrop", Kind::Shape, "window", ClientArea, "", State::Visible, -1},
-    {"skyPanel", Kind::Panel, "window", {8, 8, 500, 700}, "", State::Visible, 0},
-    {"plainSkyPicture", Kind::Image, "skyPanel", {0, 0, 500, 700}, "", State::Visible, -1},
-    {"skyPaintBox", Kind::PaintBox, "skyPanel", {0, 0, 500, 700}, "", State::Visible, -1},
-    {"runPanel", Kind::Panel, "window", {512, 8, 265, 241}, "", State::Visible, 1},
-    {"speedLabel",
-     Kind::Label,
-     "runPanel",
-     {16, 192, 0, 0},
-     "Simulationsgeschwindigkeit",
-     State::Visible,
+    {"orbitSkyPicture", Kind::Image, "window", places::HiddenSkyPicture, "", State::Hidden, -1},
+    {"coordinateSkyPicture", Kind::Image, "window", places::HiddenSkyPicture, "", State::Hidden,
      -1},
-    {"resumeButton", Kind::Button, "runPanel", {138, 80, 75, 25}, "Weiter", State::Hidden, 3},
-    {"endButton", Kind::Button, "runPanel", {138, 112, 75, 25}, "Ende", State::Visible, 0},
-    {"infoButton", Kind::Button, "runPanel", {52, 112, 75, 25}, "Info", State::Visible, 1},
-    {"pauseButton", Kind::Button, "runPanel", {138, 80, 75, 25}, "Pause", State::Visible, 2},
-    {"newButton", Kind::Button, "runPanel", {52, 80, 75, 25}, "Neu", State::Visible, 4},
-    {"manyRevolutionsButton",
-     Kind::Button,
-     "runPanel",
-     {136, 16, 113, 25},
-     "viele Umläufe",
-     State::Visible,
-     5},
-    {"oneRevolutionButton",
-     Kind::Button,
-     "runPanel",
-     {16, 16, 113, 25},
-     "ein Umlauf",
-     State::Visible,
-     6},
-    {"speedBar", Kind::ScrollBar, "runPanel", {16, 213, 233, 12}, "", State::Visible, 7},
-    {"invertButton",
-     Kind::Button,
-     "runPanel",
-     {52, 48, 161, 25},
-     "Farbe invertieren",
-     State::Visible,
-     8},
-    {"chartShownButton",
-     Kind::Radio,
-     "runPanel",
-     {16, 160, 113, 17},
-     "RV-Kurve",
-     State::Unchecked,
-     9},
-    {"chartHiddenButton",
-     Kind::Radio,
-     "runPanel",
-     {112, 160, 137, 17},
-     "keine RV-Kurve",
-     State::Checked,
-     10},
-    {"datePanel", Kind::Panel, "window", {784, 10, 228, 239}, "", State::Visible, 2},
-    {"dayLabel", Kind::Label, "datePanel", {24, 40, 0, 0}, "Tag", State::Visible, -1},
-    {"monthLabel", Kind::Label, "datePanel", {80, 40, 0, 0}, "Monat", State::Visible, -1},
-    {"yearLabel", Kind::Label, "datePanel", {136, 40, 0, 0}, "Jahr", State::Visible, -1},
-    {"dateLabel", Kind::Label, "datePanel", {24, 8, 0, 0}, "Datum:", State::Visible, -1},
-    {"dayField", Kind::Edit, "datePanel", {24, 57, 41, 22}, "", State::Visible, 0},
-    {"monthField", Kind::Edit, "datePanel", {80, 57, 41, 22}, "", State::Visible, 1},
-    {"yearField", Kind::Edit, "datePanel", {136, 57, 57, 22}, "", State::Visible, 2},
-    {"stopAtTodayBox",
-     Kind::CheckBox,
-     "datePanel",
-     {24, 118, 161, 35},
-     "bei heutigem Datum anhalten",
-     State::Unchecked,
+    {"backdrop", Kind::Frame, "window", ClientArea, "", State::Visible, -1},
+    {"skyPanel", Kind::Panel, "window", places::SkyPanel, "", State::Visible, 0},
+    {"plainSkyPicture", Kind::Image, "skyPanel", places::SkyView, "", State::Visible, -1},
+    {"skyPaintBox", Kind::PaintBox, "skyPanel", places::SkyView, "", State::Visible, -1},
+    {"runPanel", Kind::Panel, "window", places::RunPanel, "", State::Visible, 1},
+    {"speedLabel", Kind::Label, "runPanel", At(places::SpeedLabel), "Simulationsgeschwindigkeit",
+     State::Visible, -1},
+    {"resumeButton", Kind::Button, "runPanel", places::PauseOrResumeButton, "Weiter", State::Hidden,
      3},
-    {"dateStopResumeButton",
-     Kind::Button,
-     "datePanel",
-     {24, 153, 161, 22},
-     "Weiter",
-     State::Disabled,
-     4},
-    {"todayCalendar", Kind::Calendar, "window", {536, 720, 320, 120}, "", State::Hidden, 4},
-    {"chartPanel", Kind::Panel, "window", {512, 368, 500, 340}, "", State::Hidden, 5},
-    {"chartPicture", Kind::Image, "chartPanel", {0, 33, 500, 306}, "", State::Visible, -1},
-    {"chartPaintBox", Kind::PaintBox, "chartPanel", {0, 33, 500, 306}, "", State::Visible, -1},
-    {"chartLabel",
-     Kind::Label,
-     "chartPanel",
-     {176, 8, 0, 0},
-     "Radialgeschwindigkeit",
-     State::Visible,
-     -1},
-    {"orbitViewPanel", Kind::Panel, "window", {512, 256, 265, 105}, "", State::Visible, 6},
-    {"orbitViewLabel",
-     Kind::Label,
-     "orbitViewPanel",
-     {92, 8, 0, 0},
-     "Bahnkurve",
-     State::Visible,
-     -1},
-    {"orbitHiddenButton",
-     Kind::Radio,
-     "orbitViewPanel",
-     {16, 32, 153, 17},
-     "unsichtbar",
-     State::Checked,
-     0},
-    {"orbitShownButton",
-     Kind::Radio,
-     "orbitViewPanel",
-     {16, 56, 145, 17},
-     "sichtbar",
-     State::Unchecked,
-     1},
-    {"orbitWithCoordinatesButton",
-     Kind::Radio,
-     "orbitViewPanel",
-     {16, 80, 241, 17},
-     "sichtbar mit Koordinatensystem",
-     State::Unchecked,
+    {"endButton", Kind::Button, "runPanel", places::EndButton, "Ende", State::Visible, 0},
+    {"infoButton", Kind::Button, "runPanel", places::InfoButton, "Info", State::Visible, 1},
+    {"pauseButton", Kind::Button, "runPanel", places::PauseOrResumeButton, "Pause", State::Visible,
      2},
-    {"precessionPanel", Kind::Panel, "window", {784, 256, 228, 105}, "", State::Visible, 7},
-    {"precessionLabel",
-     Kind::Label,
-     "precessionPanel",
-     {16, 8, 0, 0},
-     "Schwarzschild-Präzession",
-     State::Visible,
-     -1},
-    {"precessionOnButton",
-     Kind::Radio,
-     "precessionPanel",
-     {16, 40, 49, 17},
-     "ein",
-     State::Unchecked,
-     0},
-    {"precessionOffButton",
-     Kind::Radio,
-     "precessionPanel",
-     {16, 64, 49, 17},
-     "aus",
-     State::Checked,
-     1},
-    {"titlePanel", Kind::Panel, "window", {8, 8, 1009, 705}, "", State::Visible, 3},
-    {"titlePicture", Kind::Image, "titlePanel", {10, 24, 988, 590}, "", State::Visible, -1},
-    {"creditLabel",
-     Kind::Label,
-     "titlePanel",
-     {840, 680, 0, 0},
-     "Orvani-Projekt 2020",
-     State::Visible,
-     -1},
-    {"simulationButton",
-     Kind::Button,
-     "titlePanel",
-     {432, 644, 137, 33},
-     "Simulation",
-     State::Visible,
-     0},
+    {"newButton", Kind::Button, "runPanel", places::NewButton, "Neu", State::Visible, 4},
+    {"manyRevolutionsButton", Kind::Button, "runPanel", places::ManyRevolutionsButton,
+     "viele Umläufe", State::Visible, 5},
+    {"oneRevolutionButton", Kind::Button, "runPanel", places::OneRevolutionButton, "ein Umlauf",
+     State::Visible, 6},
+    {"speedBar", Kind::ScrollBar, "runPanel", places::SpeedBar, "", State::Visible, 7},
+    {"invertButton", Kind::Button, "runPanel", places::InvertButton, "Farbe invertieren",
+     State::Visible, 8},
+    {"chartShownButton", Kind::Radio, "runPanel", places::ChartShownButton, "RV-Kurve",
+     State::Unchecked, 9},
+    {"chartHiddenButton", Kind::Radio, "runPanel", places::ChartHiddenButton, "keine RV-Kurve",
+     State::Checked, 10},
+    {"datePanel", Kind::Panel, "window", places::DatePanel, "", State::Visible, 2},
+    {"dayLabel", Kind::Label, "datePanel", At(places::DayLabel), "Tag", State::Visible, -1},
+    {"monthLabel", Kind::Label, "datePanel", At(places::MonthLabel), "Monat", State::Visible, -1},
+    {"yearLabel", Kind::Label, "datePanel", At(places::YearLabel), "Jahr", State::Visible, -1},
+    {"dateLabel", Kind::Label, "datePanel", At(places::DateLabel), "Datum:", State::Visible, -1},
+    {"dayField", Kind::Edit, "datePanel", places::DayField, "", State::Visible, 0},
+    {"monthField", Kind::Edit, "datePanel", places::MonthField, "", State::Visible, 1},
+    {"yearField", Kind::Edit, "datePanel", places::YearField, "", State::Visible, 2},
+    {"stopAtTodayBox", Kind::CheckBox, "datePanel", places::StopAtTodayBox,
+     "bei heutigem Datum anhalten", State::Unchecked, 3},
+    {"dateStopResumeButton", Kind::Button, "datePanel", places::DateStopResumeButton, "Weiter",
+     State::Disabled, 4},
+    {"chartPanel", Kind::Panel, "window", places::ChartPanel, "", State::Hidden, 4},
+    {"chartPicture", Kind::Image, "chartPanel", places::ChartView, "", State::Visible, -1},
+    {"chartPaintBox", Kind::PaintBox, "chartPanel", places::ChartView, "", State::Visible, -1},
+    {"chartLabel", Kind::Label, "chartPanel", At(places::ChartLabel), "Radialgeschwindigkeit",
+     State::Visible, -1},
+    {"orbitViewPanel", Kind::Panel, "window", places::OrbitViewPanel, "", State::Visible, 5},
+    {"orbitViewLabel", Kind::Label, "orbitViewPanel", At(places::OrbitViewLabel), "Bahnkurve",
+     State::Visible, -1},
+    {"orbitHiddenButton", Kind::Radio, "orbitViewPanel", places::OrbitHiddenButton, "unsichtbar",
+     State::Checked, 0},
+    {"orbitShownButton", Kind::Radio, "orbitViewPanel", places::OrbitShownButton, "sichtbar",
+     State::Unchecked, 1},
+    {"orbitWithCoordinatesButton", Kind::Radio, "orbitViewPanel",
+     places::OrbitWithCoordinatesButton, "sichtbar mit Koordinatensystem", State::Unchecked, 2},
+    {"precessionPanel", Kind::Panel, "window", places::PrecessionPanel, "", State::Visible, 6},
+    {"precessionLabel", Kind::Label, "precessionPanel", At(places::PrecessionLabel),
+     "Schwarzschild-Präzession", State::Visible, -1},
+    {"precessionOnButton", Kind::Radio, "precessionPanel", places::PrecessionOnButton, "ein",
+     State::Unchecked, 0},
+    {"precessionOffButton", Kind::Radio, "precessionPanel", places::PrecessionOffButton, "aus",
+     State::Checked, 1},
+    {"titlePanel", Kind::Panel, "window", places::TitlePanel, "", State::Visible, 3},
+    {"titlePicture", Kind::Image, "titlePanel", places::TitlePicture, "", State::Visible, -1},
+    {"creditLabel", Kind::Label, "titlePanel", At(places::CreditLabel), "Orvani-Projekt 2020",
+     State::Visible, -1},
+    {"simulationButton", Kind::Button, "titlePanel", places::SimulationButton, "Simulation",
+     State::Visible, 0},
 };
 
 std::map<std::string, QWidget*> ControlsByName(SimulationWindow& form) {
     return {
         {"window", &form},
-        {"orbitSkyPicture", form.orbitSkyPicture},
-        {"coordinateSkyPicture", form.coordinateSkyPicture},
-        {"backdrop", form.backdrop},
-        {"skyPanel", form.skyPanel},
-        {"plainSkyPicture", form.plainSkyPicture},
-        {"skyPaintBox", form.skyPaintBox},
-        {"runPanel", form.runPanel},
-        {"speedLabel", form.speedLabel},
-        {"resumeButton", form.resumeButton},
-        {"endButton", form.endButton},
-        {"infoButton", form.infoButton},
-        {"pauseButton", form.pauseButton},
-        {"newButton", form.newButton},
-        {"manyRevolutionsButton", form.manyRevolutionsButton},
-        {"oneRevolutionButton", form.oneRevolutionButton},
-        {"speedBar", form.speedBar},
-        {"invertButton", form.invertButton},
-        {"chartShownButton", form.chartShownButton},
-        {"chartHiddenButton", form.chartHiddenButton},
-        {"datePanel", form.datePanel},
-        {"dayLabel", form.dayLabel},
-        {"monthLabel", form.monthLabel},
-        {"yearLabel", form.yearLabel},
-        {"dateLabel", form.dateLabel},
-        {"dayField", form.dayField},
-        {"monthField", form.monthField},
-        {"yearField", form.yearField},
-        {"stopAtTodayBox", form.stopAtTodayBox},
-        {"dateStopResumeButton", form.dateStopResumeButton},
-        {"todayCalendar", form.todayCalendar},
-        {"chartPanel", form.chartPanel},
-        {"chartPicture", form.chartPicture},
-        {"chartPaintBox", form.chartPaintBox},
-        {"chartLabel", form.chartLabel},
-        {"orbitViewPanel", form.orbitViewPanel},
-        {"orbitViewLabel", form.orbitViewLabel},
-        {"orbitHiddenButton", form.orbitHiddenButton},
-        {"orbitShownButton", form.orbitShownButton},
-        {"orbitWithCoordinatesButton", form.orbitWithCoordinatesButton},
-        {"precessionPanel", form.precessionPanel},
-        {"precessionLabel", form.precessionLabel},
-        {"precessionOnButton", form.precessionOnButton},
-        {"precessionOffButton", form.precessionOffButton},
-        {"titlePanel", form.titlePanel},
-        {"titlePicture", form.titlePicture},
-        {"creditLabel", form.creditLabel},
-        {"simulationButton", form.simulationButton},
+        {"orbitSkyPicture", WindowControls(form).orbitSkyPicture},
+        {"coordinateSkyPicture", WindowControls(form).coordinateSkyPicture},
+        {"backdrop", WindowControls(form).backdrop},
+        {"skyPanel", WindowControls(form).skyPanel},
+        {"plainSkyPicture", WindowControls(form).plainSkyPicture},
+        {"skyPaintBox", WindowControls(form).skyPaintBox},
+        {"runPanel", WindowControls(form).runPanel},
+        {"speedLabel", WindowControls(form).speedLabel},
+        {"resumeButton", WindowControls(form).resumeButton},
+        {"endButton", WindowControls(form).endButton},
+        {"infoButton", WindowControls(form).infoButton},
+        {"pauseButton", WindowControls(form).pauseButton},
+        {"newButton", WindowControls(form).newButton},
+        {"manyRevolutionsButton", WindowControls(form).manyRevolutionsButton},
+        {"oneRevolutionButton", WindowControls(form).oneRevolutionButton},
+        {"speedBar", WindowControls(form).speedBar},
+        {"invertButton", WindowControls(form).invertButton},
+        {"chartShownButton", WindowControls(form).chartShownButton},
+        {"chartHiddenButton", WindowControls(form).chartHiddenButton},
+        {"datePanel", WindowControls(form).datePanel},
+        {"dayLabel", WindowControls(form).dayLabel},
+        {"monthLabel", WindowControls(form).monthLabel},
+        {"yearLabel", WindowControls(form).yearLabel},
+        {"dateLabel", WindowControls(form).dateLabel},
+        {"dayField", WindowControls(form).dayField},
+        {"monthField", WindowControls(form).monthField},
+        {"yearField", WindowControls(form).yearField},
+        {"stopAtTodayBox", WindowControls(form).stopAtTodayBox},
+        {"dateStopResumeButton", WindowControls(form).dateStopResumeButton},
+        {"chartPanel", WindowControls(form).chartPanel},
+        {"chartPicture", WindowControls(form).chartPicture},
+        {"chartPaintBox", WindowControls(form).chartPaintBox},
+        {"chartLabel", WindowControls(form).chartLabel},
+        {"orbitViewPanel", WindowControls(form).orbitViewPanel},
+        {"orbitViewLabel", WindowControls(form).orbitViewLabel},
+        {"orbitHiddenButton", WindowControls(form).orbitHiddenButton},
+        {"orbitShownButton", WindowControls(form).orbitShownButton},
+        {"orbitWithCoordinatesButton", WindowControls(form).orbitWithCoordinatesButton},
+        {"precessionPanel", WindowControls(form).precessionPanel},
+        {"precessionLabel", WindowControls(form).precessionLabel},
+        {"precessionOnButton", WindowControls(form).precessionOnButton},
+        {"precessionOffButton", WindowControls(form).precessionOffButton},
+        {"titlePanel", WindowControls(form).titlePanel},
+        {"titlePicture", WindowControls(form).titlePicture},
+        {"creditLabel", WindowControls(form).creditLabel},
+        {"simulationButton", WindowControls(form).simulationButton},
     };
 }
 
@@ -308,8 +212,8 @@ class ControlTreeTest : public testing::Test {
   protected:
     ControlTreeTest() { UseProgramTheme(); }
 
-    SimulationWindow form_;
-    std::map<std::string, QWidget*> controls_ = ControlsByName(form_);
+    SimulationWindow window_;
+    std::map<std::string, QWidget*> controls_ = ControlsByName(window_);
 };
 
 TEST_F(ControlTreeTest, EveryControlIsAsDesigned) {
@@ -352,7 +256,7 @@ std::vector<QWidget*> TabChain(SimulationWindow& form,
 }
 
 TEST_F(ControlTreeTest, TabOrderFollowsEachParentsDesignedOrder) {
-    const std::vector<QWidget*> chain = TabChain(form_, controls_);
+    const std::vector<QWidget*> chain = TabChain(window_, controls_);
     // Within a parent: its windowed children in their tab order. Across the window: the
     // panels' controls in the window's tab order of the panels.
     std::map<std::string, std::map<int, QWidget*>> designedByParent;
@@ -414,9 +318,28 @@ TEST_F(ControlTreeTest, WhatIsSeenWhereTheControlsOverlap) {
     };
     for (const TopmostCase& c : cases) {
         SCOPED_TRACE(c.what);
-        form_.titlePanel->SetVisible(c.titlePanelShown);
-        EXPECT_EQ(form_.childAt(c.onWindow), controls_.at(c.topmost));
+        WindowControls(window_).titlePanel->setVisible(c.titlePanelShown);
+        EXPECT_EQ(window_.childAt(c.onWindow), controls_.at(c.topmost));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The table above reads the layout's own table; these few places are written out
+// independently, so a slip in the layout table cannot hide behind the test.
+TEST(LayoutSpotCheck, AFewPlacesAsDesigned) {
+    UseProgramTheme();
+    SimulationWindow window;
+    WindowControls controls(window);
+    EXPECT_EQ(controls.runPanel->geometry(), QRect(512, 8, 265, 241));
+    EXPECT_EQ(controls.oneRevolutionButton->geometry(), QRect(16, 16, 113, 25));
+    EXPECT_EQ(controls.yearField->geometry(), QRect(136, 57, 57, 22));
+    EXPECT_EQ(controls.chartPaintBox->geometry(), QRect(0, 33, 500, 306));
+    EXPECT_EQ(controls.orbitWithCoordinatesButton->geometry(), QRect(16, 80, 241, 17));
+    EXPECT_EQ(controls.simulationButton->geometry(), QRect(432, 644, 137, 33));
+    EXPECT_EQ(controls.creditLabel->pos(), QPoint(840, 680));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "platform/interface_language.h"
 #include "window/simulation_window.h"
+#include "window_controls.h"
 #include "window_test_support.h"
 
 #include <QCoreApplication>
@@ -31,20 +32,20 @@ class InstalledTranslation {
 };
 
 struct TooltipCase {
-    Button* SimulationWindow::*button;
+    Button* WindowControls::*button;
     std::string german;
     std::string english;
 };
 
 const TooltipCase Tooltips[] = {
-    {&SimulationWindow::oneRevolutionButton, "Taste: F5", "Key: F5"},
-    {&SimulationWindow::manyRevolutionsButton, "Taste: Umschalt+F5", "Key: Shift+F5"},
-    {&SimulationWindow::pauseButton, "Tasten: Bild abwärts oder Pause", "Keys: PgDown or Pause"},
-    {&SimulationWindow::resumeButton, "Tasten: Bild abwärts oder Pause", "Keys: PgDown or Pause"},
-    {&SimulationWindow::newButton, "Taste: Strg+N", "Key: Ctrl+N"},
-    {&SimulationWindow::invertButton, "Taste: Strg+I", "Key: Ctrl+I"},
-    {&SimulationWindow::infoButton, "Taste: F1", "Key: F1"},
-    {&SimulationWindow::endButton, "Taste: Strg+Q", "Key: Ctrl+Q"},
+    {&WindowControls::oneRevolutionButton, "Taste: F5", "Key: F5"},
+    {&WindowControls::manyRevolutionsButton, "Taste: Umschalt+F5", "Key: Shift+F5"},
+    {&WindowControls::pauseButton, "Tasten: Bild abwärts oder Pause", "Keys: PgDown or Pause"},
+    {&WindowControls::resumeButton, "Tasten: Bild abwärts oder Pause", "Keys: PgDown or Pause"},
+    {&WindowControls::newButton, "Taste: Strg+N", "Key: Ctrl+N"},
+    {&WindowControls::invertButton, "Taste: Strg+I", "Key: Ctrl+I"},
+    {&WindowControls::infoButton, "Taste: F1", "Key: F1"},
+    {&WindowControls::endButton, "Taste: Strg+Q", "Key: Ctrl+Q"},
 };
 
 class KeyTooltips : public testing::Test {
@@ -58,7 +59,7 @@ TEST_F(KeyTooltips, NameTheKeysInGermanWithQtsGermanKeyNames) {
     ASSERT_TRUE(qt.Installed()) << "qtbase_de.qm not found (qt6-translations-l10n)";
     SimulationWindow form(GermanLanguage);
     for (const TooltipCase& tooltip : Tooltips)
-        EXPECT_EQ((form.*tooltip.button)->toolTip().toStdString(), tooltip.german);
+        EXPECT_EQ((WindowControls(form).*tooltip.button)->toolTip().toStdString(), tooltip.german);
 }
 
 TEST_F(KeyTooltips, NameTheKeysInEnglish) {
@@ -67,7 +68,7 @@ TEST_F(KeyTooltips, NameTheKeysInEnglish) {
     ASSERT_TRUE(program.Installed()) << "the program's English translation is not built in";
     SimulationWindow form(EnglishLanguage);
     for (const TooltipCase& tooltip : Tooltips)
-        EXPECT_EQ((form.*tooltip.button)->toolTip().toStdString(), tooltip.english);
+        EXPECT_EQ((WindowControls(form).*tooltip.button)->toolTip().toStdString(), tooltip.english);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/interface_language.h"
 #include "platform/translations.h"
 #include "window/simulation_window.h"
+#include "window_controls.h"
 #include "window_test_support.h"
 
 #include <QCoreApplication>
@@ -88,18 +89,21 @@ struct Caption {
 };
 
 const std::vector<Caption> Captions = {
-    {[](SimulationWindow& w) { return w.oneRevolutionButton->text(); }, "ein Umlauf", "One orbit"},
-    {[](SimulationWindow& w) { return w.manyRevolutionsButton->text(); }, "viele Umläufe",
-     "Many orbits"},
-    {[](SimulationWindow& w) { return w.stopAtTodayBox->text(); }, "bei heutigem Datum anhalten",
-     "Stop at today's date"},
-    {[](SimulationWindow& w) { return w.orbitWithCoordinatesButton->text(); },
+    {[](SimulationWindow& w) { return WindowControls(w).oneRevolutionButton->text(); },
+     "ein Umlauf", "One orbit"},
+    {[](SimulationWindow& w) { return WindowControls(w).manyRevolutionsButton->text(); },
+     "viele Umläufe", "Many orbits"},
+    {[](SimulationWindow& w) { return WindowControls(w).stopAtTodayBox->text(); },
+     "bei heutigem Datum anhalten", "Stop at today's date"},
+    {[](SimulationWindow& w) { return WindowControls(w).orbitWithCoordinatesButton->text(); },
      "sichtbar mit Koordinatensystem", "Visible with coordinates"},
-    {[](SimulationWindow& w) { return w.precessionLabel->text(); }, "Schwarzschild-Präzession",
-     "Schwarzschild precession"},
-    {[](SimulationWindow& w) { return w.skyPaintBox->accessibleName(); }, "Himmelsansicht",
-     "Sky view"},
-    {[](SimulationWindow& w) { return w.dateStopResumeButton->accessibleDescription(); },
+    {[](SimulationWindow& w) { return WindowControls(w).precessionLabel->text(); },
+     "Schwarzschild-Präzession", "Schwarzschild precession"},
+    {[](SimulationWindow& w) { return WindowControls(w).skyPaintBox->accessibleName(); },
+     "Himmelsansicht", "Sky view"},
+    {[](SimulationWindow& w) {
+         return WindowControls(w).dateStopResumeButton->accessibleDescription();
+     },
      "Setzt die beim heutigen Datum angehaltene Simulation fort",
      "Continues the simulation halted at today's date"},
 };
@@ -115,11 +119,11 @@ TEST_P(WindowLanguage, ShowsThePicturesOfItsLanguage) {
     LanguageWindow window(GetParam());
     const PictureLanguage lettering =
         GetParam() == EnglishLanguage ? PictureLanguage::English : PictureLanguage::German;
-    EXPECT_EQ(window->titlePicture->Picture().Image(),
+    EXPECT_EQ(WindowControls(*window).titlePicture->Picture().Image(),
               LoadBuiltInPicture(BuiltInPicture::Title, lettering));
-    EXPECT_EQ(window->coordinateSkyPicture->Picture().Image(),
+    EXPECT_EQ(WindowControls(*window).coordinateSkyPicture->Picture().Image(),
               LoadBuiltInPicture(BuiltInPicture::CoordinateSky, lettering));
-    EXPECT_EQ(window->chartPicture->Picture().Image(),
+    EXPECT_EQ(WindowControls(*window).chartPicture->Picture().Image(),
               LoadBuiltInPicture(BuiltInPicture::VelocityChart, lettering));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/event_pump.h"
 #include "window/simulation_window.h"
 #include "window/window_icon.h"
+#include "window_controls.h"
 #include "window_test_support.h"
 
 #include <QApplication>
@@ -43,11 +44,12 @@ TEST_F(WindowStartTest, CaptionDesignedAreaAndFonts) {
     EXPECT_EQ(font.family(), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(font.pixelSize(), 13);
     EXPECT_TRUE(font.bold());
-    const QFontInfo credit(form.creditLabel->font());
+    const QFontInfo credit(WindowControls(form).creditLabel->font());
     EXPECT_EQ(credit.pixelSize(), 13);
     EXPECT_FALSE(credit.bold());
-    EXPECT_EQ(form.creditLabel->TextColour(), QColor(Qt::black));
-    for (Edit* field : {form.dayField, form.monthField, form.yearField}) {
+    EXPECT_EQ(WindowControls(form).creditLabel->TextColour(), QColor(Qt::black));
+    for (Edit* field : {WindowControls(form).dayField, WindowControls(form).monthField,
+                        WindowControls(form).yearField}) {
         EXPECT_TRUE(field->ReadOnly());
         EXPECT_TRUE(QFontInfo(field->font()).bold());
     }
@@ -64,7 +66,7 @@ TEST_F(WindowStartTest, EveryTextIsReadableOnItsGround) {
     std::vector<QAbstractButton*> choices;
     for (auto* radio : form.findChildren<RadioButton*>())
         choices.push_back(radio);
-    choices.push_back(form.stopAtTodayBox);
+    choices.push_back(WindowControls(form).stopAtTodayBox);
     for (QAbstractButton* choice : choices) {
         const auto* panel = dynamic_cast<Panel*>(choice->parentWidget());
         ASSERT_NE(panel, nullptr);
@@ -78,11 +80,15 @@ TEST_F(WindowStartTest, EveryTextIsReadableOnItsGround) {
 TEST_F(WindowStartTest, LabelsFitTheirTextWithinTheDesignedBoxes) {
     SimulationWindow form;
     const std::vector<std::pair<Label*, QSize>> designed = {
-        {form.speedLabel, {192, 16}},    {form.dayLabel, {29, 16}},
-        {form.monthLabel, {43, 16}},     {form.yearLabel, {31, 16}},
-        {form.dateLabel, {49, 16}},      {form.chartLabel, {158, 16}},
-        {form.orbitViewLabel, {74, 16}}, {form.precessionLabel, {181, 16}},
-        {form.creditLabel, {148, 16}}};
+        {WindowControls(form).speedLabel, {192, 16}},
+        {WindowControls(form).dayLabel, {29, 16}},
+        {WindowControls(form).monthLabel, {43, 16}},
+        {WindowControls(form).yearLabel, {31, 16}},
+        {WindowControls(form).dateLabel, {49, 16}},
+        {WindowControls(form).chartLabel, {158, 16}},
+        {WindowControls(form).orbitViewLabel, {74, 16}},
+        {WindowControls(form).precessionLabel, {181, 16}},
+        {WindowControls(form).creditLabel, {148, 16}}};
     for (const auto& [label, size] : designed) {
         SCOPED_TRACE(label->Text().toStdString());
         EXPECT_EQ(label->width(), label->fontMetrics().horizontalAdvance(label->Text()));
@@ -109,14 +115,36 @@ TEST_F(WindowStartTest, ShownMaximisedWithTheFocusOnSimulation) {
     SimulationWindow form;
     form.ShowMaximised();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    ProcessMessages();
+    DispatchPendingEvents();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_TRUE(form.FirstActivationDone());
-    EXPECT_EQ(QApplication::focusWidget(), form.simulationButton);
+    EXPECT_EQ(QApplication::focusWidget(), WindowControls(form).simulationButton);
     EXPECT_TRUE(form.isMaximized());
     EXPECT_EQ(form.frameGeometry(), form.screen()->availableGeometry());
-    EXPECT_EQ(form.backdrop->geometry(), form.rect());
+    EXPECT_EQ(WindowControls(form).backdrop->geometry(), form.rect());
+}
+
+} // namespace
+
+namespace {
+
+// The grey between the panels with its black outline covers the whole client area, also
+// after the window has been resized.
+TEST_F(WindowStartTest, BackdropFillsTheClientAreaWithABlackOutlineAndFollowsIt) {
+    SimulationWindow window;
+    window.show();
+    window.resize(720, 650);
+    DispatchPendingEvents();
+    QWidget* backdrop = WindowControls(window).backdrop;
+    ASSERT_EQ(backdrop->geometry(), QRect(0, 0, 720, 650));
+    const QImage image = backdrop->grab().toImage();
+    for (int y = 0; y < 650; ++y)
+        for (int x = 0; x < 720; ++x) {
+            const bool edge = x == 0 || y == 0 || x == 719 || y == 649;
+            ASSERT_EQ(image.pixel(x, y), edge ? qRgb(0, 0, 0) : qRgb(0x5C, 0x5C, 0x5C))
+                << "pixel " << x << ", " << y;
+        }
 }
 
 } // namespace

@@ -6,5 +6,5 @@
 
 inline void UseProgramTheme() {
     if (!ThemeActive())
-        TrySetStyle(QStringLiteral("Aqua Light Slate"));
+        ApplyTheme();
 }

@@ -1,21 +1,20 @@
 #pragma once
 
 // Whole-number arithmetic that reports overflow instead of wrapping, and narrowing to
-// 32 bits with a range check. The errors are the layer's own exceptions; the handler
-// guard (platform/handler_guard.h) shows them in a message box and ends the handler.
-// Plain C++: the simulation uses it without Qt.
+// 32 bits with a range check. The errors are standard overflow and range errors, so the
+// window's handler guard can show them in a message box without knowing this header.
 
 #include <cstdint>
 #include <stdexcept>
 
-class IntegerOverflowError : public std::runtime_error {
+class IntegerOverflowError : public std::overflow_error {
   public:
-    IntegerOverflowError() : std::runtime_error("Integer overflow") {}
+    IntegerOverflowError() : std::overflow_error("Integer overflow") {}
 };
 
-class RangeError : public std::runtime_error {
+class RangeError : public std::range_error {
   public:
-    RangeError() : std::runtime_error("Range check error") {}
+    RangeError() : std::range_error("Range check error") {}
 };
 
 template <typename T> T GuardedAdd(T a, T b) {

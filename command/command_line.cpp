@@ -1,4 +1,4 @@
-#include "command_line.h"
+#include "command/command_line.h"
 
 #include "platform/interface_language.h"
 #include "platform/translations.h"

@@ -1,0 +1,28 @@
+#pragma once
+
+// The precession panel: the Schwarzschild precession of the orbit on or off. The radio
+// buttons alone hold the choice; a run asks at the start of each revolution.
+
+#include "platform/panel.h"
+
+#include <QCoreApplication>
+#include <QList>
+
+class Label;
+class RadioButton;
+
+class PrecessionPanel final : public Panel {
+    Q_DECLARE_TR_FUNCTIONS(SimulationWindow) // one translation context for the window
+
+  public:
+    explicit PrecessionPanel(QWidget* window);
+
+    bool On() const;
+
+    QList<QWidget*> TabChain() const;
+
+  private:
+    Label* label_;
+    RadioButton* onButton_;
+    RadioButton* offButton_;
+};

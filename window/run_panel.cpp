@@ -1,0 +1,102 @@
+#include "window/run_panel.h"
+
+#include "platform/button.h"
+#include "platform/radio_button.h"
+#include "platform/scroll_bar.h"
+#include "window/layout_places.h"
+#include "window/panel_building.h"
+
+namespace {
+
+constexpr int SpeedBarStart = 95;
+
+void SwapButtons(Button* shown, Button* hidden) {
+    const bool hadFocus = shown->hasFocus();
+    shown->setVisible(false);
+    hidden->setVisible(true);
+    if (hadFocus)
+        hidden->setFocus();
+}
+
+} // namespace
+
+// Created in the designed stacking order, bottom to top.
+RunPanel::RunPanel(QWidget* window) : Panel(window) {
+    SetUpPanel(*this, panel_colours::Controls, places::RunPanel, "runPanel");
+    speedLabel_ =
+        PlacedLabel(this, tr("Simulationsgeschwindigkeit"), places::SpeedLabel, "speedLabel");
+    resumeButton_ =
+        Placed(new Button(this, tr("Weiter")), places::PauseOrResumeButton, "resumeButton");
+    resumeButton_->setVisible(false);
+    endButton_ = Placed(new Button(this, tr("Ende")), places::EndButton, "endButton");
+    infoButton_ = Placed(new Button(this, tr("Info")), places::InfoButton, "infoButton");
+    pauseButton_ =
+        Placed(new Button(this, tr("Pause")), places::PauseOrResumeButton, "pauseButton");
+    newButton_ = Placed(new Button(this, tr("Neu")), places::NewButton, "newButton");
+    manyRevolutionsButton_ = Placed(new Button(this, tr("viele Umläufe")),
+                                    places::ManyRevolutionsButton, "manyRevolutionsButton");
+    oneRevolutionButton_ = Placed(new Button(this, tr("ein Umlauf")), places::OneRevolutionButton,
+                                  "oneRevolutionButton");
+    speedBar_ = Placed(new ScrollBar(this), places::SpeedBar, "speedBar");
+    speedBar_->SetPosition(SpeedBarStart);
+    speedBar_->setAccessibleName(tr("Simulationsgeschwindigkeit"));
+    invertButton_ =
+        Placed(new Button(this, tr("Farbe invertieren")), places::InvertButton, "invertButton");
+    chartShownButton_ =
+        Placed(new RadioButton(this, tr("RV-Kurve")), places::ChartShownButton, "chartShownButton");
+    chartHiddenButton_ = Placed(new RadioButton(this, tr("keine RV-Kurve")),
+                                places::ChartHiddenButton, "chartHiddenButton");
+    chartHiddenButton_->SetChecked(true);
+    SetAccessibleTexts(this, tr("Steuerung"));
+    SetAccessibleTexts(resumeButton_, tr("Weiter"), tr("Setzt die angehaltene Simulation fort"));
+}
+
+void RunPanel::OnCommand(RunCommand which, std::function<void()> command) {
+    CommandButton(which).SetOnClick(std::move(command));
+}
+
+Button& RunPanel::CommandButton(RunCommand which) const {
+    switch (which) {
+    case RunCommand::RunOne:
+        return *oneRevolutionButton_;
+    case RunCommand::RunMany:
+        return *manyRevolutionsButton_;
+    case RunCommand::Pause:
+        return *pauseButton_;
+    case RunCommand::Resume:
+        return *resumeButton_;
+    case RunCommand::Reset:
+        return *newButton_;
+    case RunCommand::Invert:
+        return *invertButton_;
+    case RunCommand::ShowInfo:
+        return *infoButton_;
+    case RunCommand::End:
+        break;
+    }
+    return *endButton_;
+}
+
+void RunPanel::OnChartChoice(std::function<void(bool show)> show) {
+    chartShownButton_->SetOnClick([show] { show(true); });
+    chartHiddenButton_->SetOnClick([show] { show(false); });
+}
+
+void RunPanel::OfferResume() {
+    SwapButtons(pauseButton_, resumeButton_);
+}
+
+void RunPanel::OfferPause() {
+    SwapButtons(resumeButton_, pauseButton_);
+}
+
+std::int32_t RunPanel::SpeedBarPosition() const {
+    return speedBar_->Position();
+}
+
+QList<QWidget*> RunPanel::TabChain() const {
+    return {endButton_,           infoButton_,       pauseButton_,
+            resumeButton_,        newButton_,        manyRevolutionsButton_,
+            oneRevolutionButton_, speedBar_,         invertButton_,
+            chartShownButton_,    chartHiddenButton_};
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+// The run panel: the commands that start, pause, continue and end runs, the colour
+// inversion, the title page, the chart switch and the speed bar. "Pause" and "Weiter"
+// take turns in one place.
+
+#include "platform/panel.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <cstdint>
+#include <functional>
+
+class Button;
+class Label;
+class RadioButton;
+class ScrollBar;
+
+enum class RunCommand { RunOne, RunMany, Pause, Resume, Reset, Invert, ShowInfo, End };
+
+class RunPanel final : public Panel {
+    Q_DECLARE_TR_FUNCTIONS(SimulationWindow) // one translation context for the window
+
+  public:
+    explicit RunPanel(QWidget* window);
+
+    // `command` runs on a click of its button.
+    void OnCommand(RunCommand which, std::function<void()> command);
+    Button& CommandButton(RunCommand which) const;
+    // `show` runs with true when "RV-Kurve" is chosen, with false for "keine RV-Kurve".
+    void OnChartChoice(std::function<void(bool show)> show);
+
+    // Shows "Weiter" in place of "Pause", or the other way round; the keyboard focus
+    // stays in that place, so a second key press undoes the first.
+    void OfferResume();
+    void OfferPause();
+
+    std::int32_t SpeedBarPosition() const;
+
+    // The panel's controls in reading order, for the window's tab chain.
+    QList<QWidget*> TabChain() const;
+
+  private:
+    Label* speedLabel_;
+    Button* resumeButton_;
+    Button* endButton_;
+    Button* infoButton_;
+    Button* pauseButton_;
+    Button* newButton_;
+    Button* manyRevolutionsButton_;
+    Button* oneRevolutionButton_;
+    ScrollBar* speedBar_;
+    Button* invertButton_;
+    RadioButton* chartShownButton_;
+    RadioButton* chartHiddenButton_;
+};
