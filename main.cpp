@@ -7,6 +7,7 @@
 #include "platform/application.h"
 #include "platform/style_manager.h"
 #include "platform/translations.h"
+#include "window/designed_window.h"
 #include "window/simulation_window.h"
 
 #include <QCoreApplication>
@@ -35,7 +36,9 @@ int main(int argc, char* argv[]) {
         return PrintAndExit(commandLine);
     if (commandLine.action == CommandLine::Action::WriteEphemeris)
         return WriteEphemerisWithoutWindow(argc, argv, commandLine);
-    Application application(argc, argv);
+    if (!DisplayConfigured())
+        return PrintAndExit(NoDisplayMessage(commandLine.language));
+    Application application(argc, argv, DesignedWindowExtent);
     application.Initialize(commandLine.language);
     TrySetStyle(QStringLiteral("Aqua Light Slate"));
     SimulationWindow window(commandLine.language);

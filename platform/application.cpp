@@ -2,6 +2,7 @@
 
 #include "platform/fonts.h"
 #include "platform/main_window.h"
+#include "platform/screen_scale.h"
 #include "platform/translations.h"
 
 #include <QtGlobal>
@@ -11,7 +12,9 @@ void UseWholeNumberScaleFactors() {
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
 }
 
-Application::Application(int& argc, char** argv) {
+Application::Application(int& argc, char** argv, QSize designedSize) {
+    if (designedSize.isValid())
+        ChooseWholeNumberScale(designedSize);
     UseWholeNumberScaleFactors();
     application_ = std::make_unique<QApplication>(argc, argv);
 }

@@ -1,17 +1,12 @@
 #include "window/simulation_window.h"
 
 #include "platform/fonts.h"
+#include "window/designed_window.h"
 #include "window/window_icon.h"
 
 #include <QPalette>
 #include <initializer_list>
 #include <utility>
-
-namespace {
-
-const QRect DesignedClientArea(115, 190, 983, 938);
-
-} // namespace
 
 SimulationWindow::SimulationWindow(const QString& language) {
     setWindowTitle(QStringLiteral("Form1"));
