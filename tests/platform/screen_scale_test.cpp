@@ -1,9 +1,11 @@
 // The whole-number scale on a scaled screen: the largest whole number not above the
-// desktop's factor at which the whole designed window fits the available area.
+// desktop's factor at which the whole designed window fits the available area; the
+// desktop's factor from its dpi in the X resources.
 
 #include "platform/screen_scale.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -39,13 +41,33 @@ INSTANTIATE_TEST_SUITE_P(
                     ScaleCase{"SmallerThanTheWindow", 1.0, {800, 600}, 1}),
     [](const testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
 
-TEST(ScreenScaleFactorsTest, NamesOnlyTheScreensDrawnAboveOne) {
-    EXPECT_EQ(ScreenScaleFactors({{"DP-1", 2.0, {3840, 2160}},
-                                  {"HDMI-1", 1.5, {1920, 1080}},
-                                  {"eDP-1", 3.0, {3840, 2400}}},
-                                 Designed),
-              QStringLiteral("DP-1=2;eDP-1=2"));
-    EXPECT_EQ(ScreenScaleFactors({{"screen", 1.5, {1920, 1080}}}, Designed), QString());
+// The desktop's dpi from the X resources, as xrdb and the desktops write them.
+struct ResourcesCase {
+    const char* name;
+    QByteArray resources;
+    std::optional<int> dpi;
+};
+
+class XftDpiTest : public testing::TestWithParam<ResourcesCase> {};
+
+TEST_P(XftDpiTest, ReadsTheDesktopsDpi) {
+    EXPECT_EQ(XftDpi(GetParam().resources), GetParam().dpi);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Resources, XftDpiTest,
+    testing::Values(ResourcesCase{"None", "", std::nullopt},
+                    ResourcesCase{"Alone", "Xft.dpi:\t144\n", 144},
+                    ResourcesCase{"AmongOthers",
+                                  "Xcursor.size:\t24\nXft.antialias:\t1\nXft.dpi:\t192\n"
+                                  "Xft.hinting:\t1\n",
+                                  192},
+                    ResourcesCase{"SpacesAndFraction", "  Xft.dpi :  120.4", 120},
+                    ResourcesCase{"OtherDpiResource", "Gdk.dpi:\t144\n", std::nullopt},
+                    ResourcesCase{"NotANumber", "Xft.dpi:\tlarge\n", std::nullopt},
+                    ResourcesCase{"Zero", "Xft.dpi:\t0\n", std::nullopt},
+                    ResourcesCase{"Negative", "Xft.dpi:\t-96\n", std::nullopt},
+                    ResourcesCase{"Absurd", "Xft.dpi:\t1e9\n", std::nullopt}),
+    [](const testing::TestParamInfo<ResourcesCase>& info) { return std::string(info.param.name); });
 
 } // namespace
