@@ -1,6 +1,7 @@
 // The program entry: the command line first (answered without a window where it asks
-// for no window), then the application with the program's fonts, translations and
-// theme, the main window, and the event loop until the window is closed.
+// for no window, and with a message where there is no display for one), then the
+// application with the program's fonts, translations and theme, the main window, and
+// the event loop until the window is closed.
 
 #include "command/ephemeris_command.h"
 #include "command_line.h"
