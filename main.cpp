@@ -1,12 +1,14 @@
 // The program entry: the command line first (answered without a window where it asks
-// for no window), then the application with the program's fonts, translations and
-// theme, the main window, and the event loop until the window is closed.
+// for no window, and with a message where there is no display for one), then the
+// application with the program's fonts, translations and theme, the main window, and
+// the event loop until the window is closed.
 
 #include "command/command_line.h"
 #include "command/ephemeris_command.h"
 #include "platform/application.h"
 #include "platform/style_manager.h"
 #include "platform/translations.h"
+#include "window/layout_places.h"
 #include "window/simulation_window.h"
 
 #include <QCoreApplication>
@@ -35,7 +37,9 @@ int main(int argc, char* argv[]) {
         return PrintAndExit(commandLine);
     if (commandLine.action == CommandLine::Action::WriteEphemeris)
         return WriteEphemerisWithoutWindow(argc, argv, commandLine);
-    Application application(argc, argv);
+    if (!DisplayConfigured())
+        return PrintAndExit(NoDisplayMessage(commandLine.language));
+    Application application(argc, argv, places::WholeWindow);
     application.Initialize(commandLine.language);
     ApplyTheme();
     SimulationWindow window(commandLine.language);

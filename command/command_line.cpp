@@ -210,6 +210,25 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     return commandLine;
 }
 
+bool DisplayConfigured() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+CommandLine NoDisplayMessage(const QString& language) {
+    const Texts texts(language);
+    CommandLine commandLine =
+        Printing(QStringLiteral("orvani: %1\n")
+                     .arg(texts(QT_TRANSLATE_NOOP(
+                         "CommandLine", "keine Anzeige für das Fenster (weder DISPLAY noch "
+                                        "WAYLAND_DISPLAY ist gesetzt); ohne Fenster arbeiten "
+                                        "„orvani --help“ und „orvani --ephemeris“."))),
+                 true, NoDisplayStatus);
+    commandLine.language = language;
+    return commandLine;
+}
+
 int PrintAndExit(const CommandLine& commandLine) {
     const QByteArray text = commandLine.text.toLocal8Bit();
     std::FILE* stream = commandLine.textIsError ? stderr : stdout;

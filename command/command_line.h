@@ -33,8 +33,20 @@ struct CommandLine {
 // Exit status for a command line the program does not understand.
 inline constexpr int UsageErrorStatus = 2;
 
+// Exit status for a window start where no display is set up.
+inline constexpr int NoDisplayStatus = 1;
+
 // `arguments` as main receives them, the program's name first.
 CommandLine ParseCommandLine(const QStringList& arguments);
+
+// Whether the window has a display to go to: DISPLAY or WAYLAND_DISPLAY names one, or
+// QT_QPA_PLATFORM chooses a platform explicitly. Asked before Qt's GUI application is
+// created, which would abort the program without one.
+bool DisplayConfigured();
+
+// The answer to a window start without a display, in `language`: one line on standard
+// error that says so and names what works without a window; NoDisplayStatus.
+CommandLine NoDisplayMessage(const QString& language);
 
 // Prints the text of a PrintAndExit command line where it belongs; the exit status.
 int PrintAndExit(const CommandLine& commandLine);

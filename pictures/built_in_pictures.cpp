@@ -28,12 +28,12 @@ const char* GermanResourcePath(BuiltInPicture which) {
     qFatal("unknown built-in picture %d", static_cast<int>(which));
 }
 
-// The skies without lettering have a single version, stored under the German name.
 const char* EnglishResourcePath(BuiltInPicture which) {
     switch (which) {
     case BuiltInPicture::PlainSky:
+        return ":/pictures/plain_sky_en.bmp";
     case BuiltInPicture::OrbitSky:
-        return GermanResourcePath(which);
+        return ":/pictures/orbit_sky_en.bmp";
     case BuiltInPicture::CoordinateSky:
         return ":/pictures/coordinate_sky_en.bmp";
     case BuiltInPicture::VelocityChart:

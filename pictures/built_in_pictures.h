@@ -1,8 +1,8 @@
 #pragma once
 
-// The pictures built into the program, embedded as Qt resources. The coordinate sky,
-// the velocity chart and the title picture carry lettering and come in every picture
-// language; the plain and the orbit sky carry no words and serve every language.
+// The pictures built into the program, embedded as Qt resources. Every one carries
+// lettering (the skies at least the black hole's label) and comes in every picture
+// language.
 
 #include "pictures/picture_language.h"
 

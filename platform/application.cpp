@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include "platform/main_window.h"
+#include "platform/screen_scale.h"
 #include "platform/translations.h"
 
 #include <QtGlobal>
@@ -10,7 +11,9 @@ void UseWholeNumberScaleFactors() {
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
 }
 
-Application::Application(int& argc, char** argv) {
+Application::Application(int& argc, char** argv, QSize designedSize) {
+    if (designedSize.isValid())
+        ChooseWholeNumberScale(designedSize);
     UseWholeNumberScaleFactors();
     application_ = std::make_unique<QApplication>(argc, argv);
 }

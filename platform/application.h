@@ -5,6 +5,7 @@
 // the main window is closed.
 
 #include <QApplication>
+#include <QSize>
 #include <QString>
 #include <memory>
 
@@ -12,9 +13,11 @@ class MainWindow;
 
 class Application {
   public:
-    Application(int& argc, char** argv);
+    // `designedSize`, the whole window as designed, decides the scale on a scaled
+    // screen (see screen_scale.h); without it the scale is Qt's, rounded.
+    Application(int& argc, char** argv, QSize designedSize = {});
 
-    // Font substitutes, Qt's own texts in `language` and application-wide settings;
+    // Qt's own texts in `language` and application-wide settings;
     // before any window exists.
     void Initialize(const QString& language = QStringLiteral("de"));
 

@@ -2,6 +2,7 @@
 
 #include "platform/handler_guard.h"
 #include "platform/window_manager.h"
+#include "platform/window_placement.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -19,7 +20,10 @@ void MainWindow::SetOnCloseRequest(std::function<bool()> handler) {
 }
 
 void MainWindow::SetDesignedGeometry(const QRect& geometry) {
-    setGeometry(geometry);
+    const QScreen* shownOn = screen();
+    setGeometry(shownOn == nullptr
+                    ? geometry
+                    : PlaceInside(geometry, ExpectedFrame, shownOn->availableGeometry()));
 }
 
 void MainWindow::ShowMaximised() {

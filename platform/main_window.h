@@ -22,7 +22,8 @@ class MainWindow : public QWidget {
     // false keeps it open.
     void SetOnCloseRequest(std::function<bool()> handler);
 
-    // The client rectangle of the window when it is not maximised.
+    // The client rectangle of the window when it is not maximised; moved inside the
+    // screen's available area where it would reach beyond it.
     void SetDesignedGeometry(const QRect& geometry);
     void ShowMaximised();
 

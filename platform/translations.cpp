@@ -25,6 +25,8 @@ QString ProgramTranslationFile(const QString& language) {
 }
 
 bool InstallQtTranslations(const QString& language) {
+    if (language == EnglishLanguage)
+        return true;
     return InstallTranslation(QStringLiteral("qtbase_") + language,
                               QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }

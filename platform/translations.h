@@ -11,8 +11,9 @@
 QString ProgramTranslationFile(const QString& language);
 
 // Loads Qt's translations for `language` ("de", "en") from Qt's translations folder and
-// installs them in the running application. False when they are not found (Debian ships
-// them in qt6-translations-l10n); Qt's texts then stay English.
+// installs them in the running application. True for English, Qt's own language, which
+// needs none. False when they are not found (Debian ships them in
+// qt6-translations-l10n); Qt's texts then stay English.
 bool InstallQtTranslations(const QString& language);
 
 // Installs the program's translation into `language` in the running application. True

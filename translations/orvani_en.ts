@@ -91,6 +91,10 @@ Options:
         <source>„--revolutions“, „--precession“ und „--output“ gelten nur mit „--ephemeris“</source>
         <translation>“--revolutions”, “--precession” and “--output” apply only with “--ephemeris”</translation>
     </message>
+    <message>
+        <source>keine Anzeige für das Fenster (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); ohne Fenster arbeiten „orvani --help“ und „orvani --ephemeris“.</source>
+        <translation>no display for the window (neither DISPLAY nor WAYLAND_DISPLAY is set); without a window, “orvani --help” and “orvani --ephemeris” work.</translation>
+    </message>
 </context>
 <context>
     <name>EphemerisCommand</name>

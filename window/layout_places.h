@@ -6,11 +6,18 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 namespace places {
 
 // The client area of the restored window, in desktop coordinates.
 inline constexpr QRect RestoredWindow(115, 190, 983, 938);
+// Every panel with the backdrop's margin around it; the title panel reaches beyond the
+// restored window's right edge.
+inline constexpr QSize PanelsExtent(1021, 717);
+// What a screen must hold for the whole window: the restored window's client area and
+// all of every panel.
+inline constexpr QSize WholeWindow = RestoredWindow.size().expandedTo(PanelsExtent);
 
 // The panels, in the window.
 inline constexpr QRect SkyPanel(8, 8, 500, 700);

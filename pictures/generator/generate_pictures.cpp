@@ -1,7 +1,7 @@
 // Draws the built-in pictures and writes them into the folder given as the only
 // argument: three sky backgrounds and the empty velocity chart as 24-bit bitmaps, the
-// title picture as a JPEG. The pictures with lettering are drawn once per language,
-// the English ones under names ending in "_en".
+// title picture as a JPEG. Every picture carries lettering and is drawn once per
+// language, the English ones under names ending in "_en".
 
 #include "pictures/generator/bmp_file.h"
 #include "pictures/generator/jpeg_file.h"
@@ -31,14 +31,14 @@ void GenerateLetteredPictures(const QDir& folder, const LanguageVersion& version
         return folder.filePath(QString::fromLatin1(name) + version.nameSuffix +
                                QString::fromLatin1(extension));
     };
+    WriteBmp24File(DrawPlainSky(version.language), path("plain_sky", ".bmp"));
+    WriteBmp24File(DrawOrbitSky(version.language), path("orbit_sky", ".bmp"));
     WriteBmp24File(DrawCoordinateSky(version.language), path("coordinate_sky", ".bmp"));
     WriteBmp24File(DrawVelocityChart(version.language), path("velocity_chart", ".bmp"));
     WriteJpegFile(DrawTitlePicture(version.language), path("title", ".jpg"));
 }
 
 void GeneratePictures(const QDir& folder) {
-    WriteBmp24File(DrawPlainSky(), folder.filePath(QStringLiteral("plain_sky.bmp")));
-    WriteBmp24File(DrawOrbitSky(), folder.filePath(QStringLiteral("orbit_sky.bmp")));
     for (const LanguageVersion& version : LanguageVersions)
         GenerateLetteredPictures(folder, version);
 }

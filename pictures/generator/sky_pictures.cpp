@@ -50,11 +50,35 @@ void DrawFocusMarker(QImage& picture) {
     }
 }
 
-void DrawFocusLabel(QImage& picture) {
+QString FocusLabelText(PictureLanguage language) {
+    switch (language) {
+    case PictureLanguage::German:
+        return QStringLiteral("Schwarzes Loch");
+    case PictureLanguage::English:
+        return QStringLiteral("black hole");
+    }
+    throw std::invalid_argument("unknown picture language");
+}
+
+QFont FocusLabelFont(PictureLanguage language) {
     QFont font = PixelFont(SansFamily, LabelPixelSize);
-    font.setWordSpacing(1); // widens the text by one pixel to the designed width
-    StampInk(picture, RenderInk(QStringLiteral("black hole"), font), FocusLabelBox.topLeft(),
-             FocusLabelBox);
+    switch (language) {
+    case PictureLanguage::German:
+        // "Schwarzes Loch" keeps the letters' height and fits the box drawn narrower,
+        // the letters slightly apart so that they stay distinct.
+        font.setStretch(55);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 0.7);
+        break;
+    case PictureLanguage::English:
+        font.setWordSpacing(1); // widens the text by one pixel to the box's width
+        break;
+    }
+    return font;
+}
+
+void DrawFocusLabel(QImage& picture, PictureLanguage language) {
+    StampInk(picture, RenderInk(FocusLabelText(language), FocusLabelFont(language)),
+             FocusLabelBox.topLeft(), FocusLabelBox);
 }
 
 int TickColumn(int tick) {
@@ -145,22 +169,22 @@ void DrawAxisTitle(QImage& picture, const QString& title) {
 
 } // namespace
 
-QImage DrawPlainSky() {
+QImage DrawPlainSky(PictureLanguage language) {
     QImage picture = BlankPicture(SkyWidth, SkyHeight);
     DrawFocusMarker(picture);
-    DrawFocusLabel(picture);
+    DrawFocusLabel(picture, language);
     return picture;
 }
 
-QImage DrawOrbitSky() {
-    QImage picture = DrawPlainSky();
+QImage DrawOrbitSky(PictureLanguage language) {
+    QImage picture = DrawPlainSky(language);
     DrawOrbit(picture);
     return picture;
 }
 
 QImage DrawCoordinateSky(PictureLanguage language) {
     const CoordinateLettering lettering = LetteringFor(language);
-    QImage picture = DrawOrbitSky();
+    QImage picture = DrawOrbitSky(language);
     DrawAxes(picture);
     DrawColumnTicks(picture);
     DrawRowTicks(picture);

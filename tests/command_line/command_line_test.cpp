@@ -1,10 +1,11 @@
 // The program's command line, answered without a window: the built program runs with
-// neither DISPLAY nor WAYLAND_DISPLAY nor QT_QPA_PLATFORM set, where opening a window
-// would abort it. Help and version go to standard output with exit status 0; an option
-// or argument it does not know is named on standard error, with exit status 2.
+// neither DISPLAY nor WAYLAND_DISPLAY nor QT_QPA_PLATFORM set. Help and version go to
+// standard output with exit status 0; an option or argument it does not know is named on
+// standard error, with exit status 2; a window start says that there is no display.
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -116,6 +117,64 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              "unknown option “--frobnicate”"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// A window start with no display: one line that says so, in the language of the user
+// interface, and exit status 1 instead of Qt's abort.
+struct WindowStart {
+    const char* name;
+    QString desktopLanguage;
+    QString desktopLocale;
+    QString line;
+};
+
+class WithoutDisplayTest : public testing::TestWithParam<WindowStart> {};
+
+TEST_P(WithoutDisplayTest, SaysSoInOneLineAndEndsWithStatusOne) {
+    const WindowStart& start = GetParam();
+    const Result result =
+        RunWithoutDisplay({start.name, {}, 1, "", "", start.desktopLanguage, start.desktopLocale});
+    ASSERT_TRUE(result.finished) << "the program did not end by itself";
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.error, start.line + u'\n');
+    EXPECT_TRUE(result.output.isEmpty()) << result.output.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, WithoutDisplayTest,
+    testing::Values(
+        WindowStart{"German", "de", "de_DE.UTF-8",
+                    "orvani: keine Anzeige für das Fenster (weder DISPLAY noch WAYLAND_DISPLAY "
+                    "ist gesetzt); ohne Fenster arbeiten „orvani --help“ und „orvani "
+                    "--ephemeris“."},
+        WindowStart{"English", "en", "en_US.UTF-8",
+                    "orvani: no display for the window (neither DISPLAY nor WAYLAND_DISPLAY is "
+                    "set); without a window, “orvani --help” and “orvani --ephemeris” work."}),
+    [](const testing::TestParamInfo<WindowStart>& info) { return std::string(info.param.name); });
+
+// A window start in either language, on Qt's offscreen platform, writes nothing on
+// standard error: English needs no translation of Qt's texts. The program is ended once
+// it has had time to show its window. It gets a runtime folder of its own, as a desktop
+// session provides one.
+class QuietStartTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(QuietStartTest, WritesNoWarning) {
+    const QTemporaryDir runtimeFolder;
+    ASSERT_TRUE(runtimeFolder.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ORVANI_PROGRAM),
+                  {QStringLiteral("--language"), QString::fromLatin1(GetParam())});
+    ASSERT_TRUE(program.waitForStarted());
+    EXPECT_FALSE(program.waitForFinished(3000)) << "the program ended by itself";
+    program.terminate();
+    program.waitForFinished();
+    EXPECT_EQ(QString::fromLocal8Bit(program.readAllStandardError()), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, QuietStartTest, testing::Values("de", "en"));
 
 } // namespace
 

@@ -39,7 +39,6 @@ TEST_P(BuiltInPictureTest, LoadsAsRgb32WithThePixelsOfItsFile) {
     }
 }
 
-// The skies without lettering serve both languages from the same file.
 INSTANTIATE_TEST_SUITE_P(
     EveryPicture, BuiltInPictureTest,
     testing::Values(
@@ -57,9 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
                         {500, 306}},
         EmbeddedPicture{BuiltInPicture::Title, PictureLanguage::German, "title.jpg", {988, 590}},
         EmbeddedPicture{
-            BuiltInPicture::PlainSky, PictureLanguage::English, "plain_sky.bmp", {500, 700}},
+            BuiltInPicture::PlainSky, PictureLanguage::English, "plain_sky_en.bmp", {500, 700}},
         EmbeddedPicture{
-            BuiltInPicture::OrbitSky, PictureLanguage::English, "orbit_sky.bmp", {500, 700}},
+            BuiltInPicture::OrbitSky, PictureLanguage::English, "orbit_sky_en.bmp", {500, 700}},
         EmbeddedPicture{BuiltInPicture::CoordinateSky,
                         PictureLanguage::English,
                         "coordinate_sky_en.bmp",
@@ -75,10 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
                LanguageName(info.param.language);
     });
 
-// A lettered picture's English file must not be a copy of the German one.
+// Every picture carries lettering, so its English file must not be a copy of the German
+// one.
 TEST(BuiltInPictures, LetteredPicturesDifferBetweenTheLanguages) {
     for (BuiltInPicture which :
-         {BuiltInPicture::CoordinateSky, BuiltInPicture::VelocityChart, BuiltInPicture::Title}) {
+         {BuiltInPicture::PlainSky, BuiltInPicture::OrbitSky, BuiltInPicture::CoordinateSky,
+          BuiltInPicture::VelocityChart, BuiltInPicture::Title}) {
         EXPECT_FALSE(LoadBuiltInPicture(which, PictureLanguage::German) ==
                      LoadBuiltInPicture(which, PictureLanguage::English))
             << static_cast<int>(which);

@@ -72,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BitmapFile{"orbit_sky.bmp", 500, 700, 1050054, {200, 600}},
                     BitmapFile{"coordinate_sky.bmp", 500, 700, 1050054, {200, 600}},
                     BitmapFile{"velocity_chart.bmp", 500, 306, 459054, {111, 196}},
+                    BitmapFile{"plain_sky_en.bmp", 500, 700, 1050054, {200, 600}},
+                    BitmapFile{"orbit_sky_en.bmp", 500, 700, 1050054, {200, 600}},
                     BitmapFile{"coordinate_sky_en.bmp", 500, 700, 1050054, {200, 600}},
                     BitmapFile{"velocity_chart_en.bmp", 500, 306, 459054, {111, 196}}),
     [](const testing::TestParamInfo<BitmapFile>& info) {

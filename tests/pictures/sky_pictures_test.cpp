@@ -1,6 +1,6 @@
 // The three sky backgrounds: focus marker and label, the orbit drawn from the orbit
-// model, and the coordinate system in arcseconds, each at its pixels; the coordinate
-// sky in every picture language, its lettering in the same places.
+// model, and the coordinate system in arcseconds, each at its pixels; every sky in every
+// picture language, its lettering in the same places.
 
 #include "picture_test_support.h"
 #include "simulation/orbit_constants.h"
@@ -70,12 +70,81 @@ TEST_F(SkyPictures, FocusMarkerIsADiamondOfThirteenPixelsOnTheFocus) {
     }
 }
 
-TEST_F(SkyPictures, PlainSkyHoldsOnlyTheMarkerAndItsLabel) {
-    PixelSet label = BlackPixels(plain);
+const QRect FocusLabelBox(QPoint(188, 577), QPoint(251, 587));
+
+// The widths of the two words of a one-line label, split at its widest run of empty
+// columns.
+std::pair<int, int> WordWidths(const PixelSet& label, const QRect& ink) {
+    std::vector<bool> inked(ink.width(), false);
+    for (const auto& [x, y] : label)
+        inked[x - ink.left()] = true;
+    int gapStart = 0;
+    int gapLength = 0;
+    for (int x = 0; x < ink.width();) {
+        int run = 0;
+        while (x + run < ink.width() && !inked[x + run])
+            ++run;
+        if (run > gapLength) {
+            gapStart = x;
+            gapLength = run;
+        }
+        x += std::max(run, 1);
+    }
+    return {gapStart, ink.width() - gapStart - gapLength};
+}
+
+// The label above the focus marker in each language, on the plain sky: inside its box,
+// tall letters 11 pixels high, and the language's words, told apart by their lengths:
+// "Schwarzes" is more than twice as long as "Loch", "black" about as long as "hole".
+struct FocusLabel {
+    const char* language;
+    const char* file;
+    double shortestWordRatio; // first word's width over the second's
+    double longestWordRatio;
+};
+
+void PrintTo(const FocusLabel& label, std::ostream* out) {
+    *out << label.file;
+}
+
+class FocusLabelTest : public testing::TestWithParam<FocusLabel> {};
+
+TEST_P(FocusLabelTest, NamesTheBlackHoleInItsLanguageInsideItsBox) {
+    const QImage sky = LoadPictureFile(GetParam().file);
+    PixelSet label = BlackPixels(sky);
     std::erase_if(label, [](const auto& p) { return InDiamond(p.first, p.second); });
-    const QRect ink = BoundingBoxWithin(label, plain.rect());
-    ASSERT_FALSE(ink.isEmpty()) << "no \"black hole\" label";
-    EXPECT_TRUE(QRect(QPoint(188, 577), QPoint(251, 587)).contains(ink)) << "ink " << ink;
+    const QRect ink = BoundingBoxWithin(label, sky.rect());
+    ASSERT_FALSE(ink.isEmpty()) << "no label";
+    EXPECT_TRUE(FocusLabelBox.contains(ink)) << "ink " << ink;
+    EXPECT_EQ(ink.height(), 11) << "ink " << ink;
+    const auto [first, second] = WordWidths(label, ink);
+    ASSERT_GT(second, 0) << "one word only";
+    const double ratio = static_cast<double>(first) / second;
+    EXPECT_GE(ratio, GetParam().shortestWordRatio) << first << " and " << second << " pixels";
+    EXPECT_LE(ratio, GetParam().longestWordRatio) << first << " and " << second << " pixels";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, FocusLabelTest,
+                         testing::Values(FocusLabel{"German", "plain_sky.bmp", 2.0, 3.0},
+                                         FocusLabel{"English", "plain_sky_en.bmp", 0.9, 1.4}),
+                         [](const testing::TestParamInfo<FocusLabel>& info) {
+                             return std::string(info.param.language);
+                         });
+
+// The English skies are the German ones with the other label: alike outside its box.
+TEST(EnglishSkies, DifferFromTheGermanOnesOnlyInTheFocusLabel) {
+    for (const auto& [german, english] : {std::pair{"plain_sky.bmp", "plain_sky_en.bmp"},
+                                          std::pair{"orbit_sky.bmp", "orbit_sky_en.bmp"}}) {
+        const QImage germanSky = LoadPictureFile(german);
+        const QImage englishSky = LoadPictureFile(english);
+        ASSERT_EQ(englishSky.size(), germanSky.size()) << english;
+        int differing = 0;
+        for (int y = 0; y < germanSky.height(); ++y)
+            for (int x = 0; x < germanSky.width(); ++x)
+                differing += !FocusLabelBox.contains(x, y) &&
+                             englishSky.pixel(x, y) != germanSky.pixel(x, y);
+        EXPECT_EQ(differing, 0) << english;
+    }
 }
 
 // The path of the first revolution as the revolution run steps it.
@@ -203,6 +272,7 @@ QRect ColumnLabelWindow(int column) {
 struct CoordinateSkyVersion {
     const char* language;
     const char* file;
+    const char* orbitFile;    // the orbit sky of the same language
     bool decimalMarkDescends; // a comma reaches below the digits, a point does not
 };
 
@@ -218,16 +288,18 @@ class CoordinateSky : public SkyPictures, public testing::WithParamInterface<Coo
     }
     void SetUp() override {
         sky = LoadPictureFile(GetParam().file);
-        lettering = AddedBlackPixels(sky, orbit);
+        orbitBeneath = LoadPictureFile(GetParam().orbitFile);
+        lettering = AddedBlackPixels(sky, orbitBeneath);
         std::erase_if(lettering, [](const auto& p) { return strokes.count(p) > 0; });
     }
     static inline PixelSet strokes;
     QImage sky;
+    QImage orbitBeneath; // the orbit sky of the same language
     PixelSet lettering;
 };
 
 TEST_P(CoordinateSky, AddsTheCoordinateSystemToTheOrbitSky) {
-    ExpectKeepsAllBlackOf(sky, orbit);
+    ExpectKeepsAllBlackOf(sky, orbitBeneath);
 }
 
 TEST_P(CoordinateSky, AxesAndTicksLieAtTheirColumnsAndRows) {
@@ -295,9 +367,10 @@ TEST_P(CoordinateSky, AxisTitleSitsAboveTheRightEndOfTheAxis) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, CoordinateSky,
-                         testing::Values(CoordinateSkyVersion{"German", "coordinate_sky.bmp", true},
+                         testing::Values(CoordinateSkyVersion{"German", "coordinate_sky.bmp",
+                                                              "orbit_sky.bmp", true},
                                          CoordinateSkyVersion{"English", "coordinate_sky_en.bmp",
-                                                              false}),
+                                                              "orbit_sky_en.bmp", false}),
                          [](const testing::TestParamInfo<CoordinateSkyVersion>& info) {
                              return std::string(info.param.language);
                          });

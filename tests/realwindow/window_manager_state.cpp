@@ -61,6 +61,17 @@ QRect ClientArea(Display* display, Window window) {
     return QRect(x, y, static_cast<int>(width), static_cast<int>(height));
 }
 
+// The window manager's window of the program with process id `pid`.
+std::optional<Window> ListedWindowOf(Display* d, pid_t pid) {
+    for (const unsigned long window :
+         Property(d, DefaultRootWindow(d), "_NET_CLIENT_LIST", XA_WINDOW)) {
+        const std::vector<unsigned long> owner = Property(d, window, "_NET_WM_PID", XA_CARDINAL);
+        if (owner.size() == 1 && static_cast<pid_t>(owner[0]) == pid)
+            return window;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<ManagedWindow> ManagedWindowOf(pid_t pid) {
@@ -68,19 +79,15 @@ std::optional<ManagedWindow> ManagedWindowOf(pid_t pid) {
     if (!display)
         return std::nullopt;
     Display* d = display.get();
-    const Window root = DefaultRootWindow(d);
-    for (const unsigned long window : Property(d, root, "_NET_CLIENT_LIST", XA_WINDOW)) {
-        const std::vector<unsigned long> owner = Property(d, window, "_NET_WM_PID", XA_CARDINAL);
-        if (owner.size() != 1 || static_cast<pid_t>(owner[0]) != pid)
-            continue;
+    if (const std::optional<Window> window = ListedWindowOf(d, pid)) {
         ManagedWindow managed;
-        managed.client = ClientArea(d, window);
+        managed.client = ClientArea(d, *window);
         const std::vector<unsigned long> extents =
-            Property(d, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+            Property(d, *window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
         if (extents.size() == 4)
             managed.frame = QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]),
                                      static_cast<int>(extents[1]), static_cast<int>(extents[3]));
-        const std::vector<unsigned long> state = Property(d, window, "_NET_WM_STATE", XA_ATOM);
+        const std::vector<unsigned long> state = Property(d, *window, "_NET_WM_STATE", XA_ATOM);
         managed.maximised = Holds(state, XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False)) &&
                             Holds(state, XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
         managed.fullScreen = Holds(state, XInternAtom(d, "_NET_WM_STATE_FULLSCREEN", False));
@@ -106,4 +113,30 @@ bool WindowManagerAnnounced() {
     return display && !Property(display.get(), DefaultRootWindow(display.get()),
                                 "_NET_SUPPORTING_WM_CHECK", XA_WINDOW)
                            .empty();
+}
+
+bool RequestNotMaximised(pid_t pid) {
+    const DisplayHandle display = OpenDisplay();
+    if (!display)
+        return false;
+    Display* d = display.get();
+    const std::optional<Window> window = ListedWindowOf(d, pid);
+    if (!window)
+        return false;
+    constexpr long Remove = 0;
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = *window;
+    request.xclient.message_type = XInternAtom(d, "_NET_WM_STATE", False);
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = Remove;
+    request.xclient.data.l[1] =
+        static_cast<long>(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    request.xclient.data.l[2] =
+        static_cast<long>(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    request.xclient.data.l[3] = 1; // from a normal application
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &request);
+    XFlush(d);
+    return true;
 }

@@ -21,6 +21,11 @@ struct ManagedWindow {
 // manager lists it (_NET_CLIENT_LIST); nothing while it lists none of its windows.
 std::optional<ManagedWindow> ManagedWindowOf(pid_t pid);
 
+// Asks the window manager to take the program's window out of the maximised state, as
+// its frame's button would (an EWMH _NET_WM_STATE request); false if it lists no window
+// of the program.
+bool RequestNotMaximised(pid_t pid);
+
 // The work area of the first desktop (_NET_WORKAREA); empty while none is set.
 QRect WorkArea();
 
