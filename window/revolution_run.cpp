@@ -67,6 +67,8 @@ bool RevolutionRun::StopForClosing(std::function<void()> close) {
 
 void RevolutionRun::RunRevolution() {
     state_.paused = false;
+    if (onRevolutionStart_)
+        onRevolutionStart_();
     RevolutionWalk walk;
     std::optional<SkyPixel> previousPixel;
     for (;;) {

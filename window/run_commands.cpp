@@ -36,6 +36,13 @@ void SimulationWindow::Resume() {
     SwapButtons(resumeButton, pauseButton);
 }
 
+// A starting revolution and the date panel's "Weiter" release the pause as well; the
+// run panel then offers "Pause", as that is what pressing it does now.
+void SimulationWindow::OfferPause() {
+    if (resumeButton->Visible())
+        SwapButtons(resumeButton, pauseButton);
+}
+
 void SimulationWindow::End() {
     run_->RequestStop();
     close();

@@ -14,7 +14,7 @@ const QRect DesignedClientArea(115, 190, 983, 938);
 } // namespace
 
 SimulationWindow::SimulationWindow(const QString& language) {
-    setWindowTitle(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Orvani"));
     setWindowIcon(ProgramIcon());
     SetDesignedGeometry(DesignedClientArea);
     setFont(DesignFont());
@@ -67,7 +67,11 @@ void SimulationWindow::WireHandlers() {
         {invertButton, &SimulationWindow::InvertColours}};
     for (const auto& [button, handler] : buttons)
         button->SetOnClick([this, handler = handler] { (this->*handler)(); });
-    dateStopResumeButton->SetOnClick([this] { dates_->ResumeAfterDateStop(); });
+    dateStopResumeButton->SetOnClick([this] {
+        dates_->ResumeAfterDateStop();
+        OfferPause();
+    });
+    run_->SetOnRevolutionStart([this] { OfferPause(); });
     chartShownButton->SetOnClick([this] { ShowChart(); });
     chartHiddenButton->SetOnClick([this] { HideChart(); });
     for (OrbitView view : {OrbitView::Hidden, OrbitView::Shown, OrbitView::WithCoordinates})

@@ -154,6 +154,8 @@ class SimulationWindow : public MainWindow, private UserChoices {
 
     // The window's close request, from "Ende" or the frame's close button.
     bool CloseQuery();
+    // Shows "Pause" in place of "Weiter" once the pause has been released otherwise.
+    void OfferPause();
 
     // What the controls say, asked afresh each time.
     bool OrbitViewChosen(OrbitView view) const override;

@@ -5,8 +5,12 @@
 #include "platform/event_pump.h"
 #include "window/simulation_window.h"
 
+// The sky view shows its last frame at once, also the star where it stands, and the
+// focus goes to "ein Umlauf", where a lesson begins.
 void SimulationWindow::ShowSimulation() {
     titlePanel->SetVisible(false);
+    oneRevolutionButton->setFocus(Qt::OtherFocusReason);
+    sky_->PresentFrame();
 }
 
 void SimulationWindow::ShowInfo() {

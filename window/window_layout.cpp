@@ -39,6 +39,7 @@ Edit* NewDateField(QWidget* parent, const QString& name, int left, int width) {
     auto* field = Placed(new Edit(parent), left, 57, width, 22);
     field->setFont(DesignFont());
     field->setAccessibleName(name);
+    field->setFocusPolicy(Qt::NoFocus);
     return field;
 }
 
@@ -153,33 +154,32 @@ void SimulationWindow::LoadPictures(const QString& language) {
     titlePicture->AssignPicture(Picture(BuiltInPicture::Title, lettering));
 }
 
-// Panel by panel in the window's tab order (sky, run, date, title, calendar, chart,
-// orbit view, precession), each panel's controls in its own tab order. The focus starts
-// on "Simulation", the one control the title panel offers.
+// In reading order: "Simulation" on the title page that covers everything, then panel
+// by panel as they stand on the screen (run, date, orbit view, precession), each from
+// top to bottom and left to right. A radio group is one stop, on its checked button;
+// the date fields are read, not typed into, and are no stops. The focus starts on
+// "Simulation", the one control the title page offers.
 void SimulationWindow::SetTabOrder() {
-    const std::initializer_list<QWidget*> chain = {endButton,
-                                                   infoButton,
+    const std::initializer_list<QWidget*> chain = {simulationButton,
+                                                   oneRevolutionButton,
+                                                   manyRevolutionsButton,
+                                                   invertButton,
+                                                   newButton,
                                                    pauseButton,
                                                    resumeButton,
-                                                   newButton,
-                                                   manyRevolutionsButton,
-                                                   oneRevolutionButton,
-                                                   speedBar,
-                                                   invertButton,
+                                                   infoButton,
+                                                   endButton,
                                                    chartShownButton,
                                                    chartHiddenButton,
-                                                   dayField,
-                                                   monthField,
-                                                   yearField,
+                                                   speedBar,
                                                    stopAtTodayBox,
                                                    dateStopResumeButton,
-                                                   simulationButton,
-                                                   todayCalendar,
                                                    orbitHiddenButton,
                                                    orbitShownButton,
                                                    orbitWithCoordinatesButton,
                                                    precessionOnButton,
-                                                   precessionOffButton};
+                                                   precessionOffButton,
+                                                   todayCalendar};
     QWidget* previous = nullptr;
     for (QWidget* control : chain) {
         if (previous != nullptr)

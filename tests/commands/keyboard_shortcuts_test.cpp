@@ -1,7 +1,7 @@
 // The keys of the run commands and of full screen, pressed on the window headless: each
 // key presses its button, through the button's click handler and the handler guard,
-// wherever the focus is; nothing on the title page; a run command by key nests in a run
-// as a click does; F11 and Escape switch full screen.
+// wherever the focus is; on the title page only full screen; a run command by key nests
+// in a run as a click does; F11 and Escape switch full screen.
 
 #include "platform/guarded_arithmetic.h"
 #include "platform/handler_guard.h"
@@ -83,12 +83,15 @@ TEST_F(KeyboardShortcuts, PageDownAndPauseClickWeiterWhileItIsShown) {
         }
 }
 
-TEST_F(KeyboardShortcuts, KeysDoNothingOnTheTitlePage) {
+// Full screen alone works on the title page too, so a teacher can go full screen first.
+TEST_F(KeyboardShortcuts, OnTheTitlePageOnlyFullScreenKeysAct) {
     RecordClicks();
     form_->ShowInfo();
     for (const KeyCase& key : ButtonKeys)
         EXPECT_TRUE(ClicksOf(key, form_->simulationButton).empty()) << key.name;
     Press(Qt::Key_F11);
+    EXPECT_TRUE(form_->isFullScreen());
+    Press(Qt::Key_Escape);
     EXPECT_FALSE(form_->isFullScreen());
 }
 
@@ -130,6 +133,38 @@ TEST_F(KeyboardShortcuts, PageDownPausesAndContinuesARun) {
     Press(Qt::Key_F5);
     EXPECT_EQ(pausedSteps, 3) << "the run was not held at step 100";
     EXPECT_EQ(DayStepsSinceStart(), 5859);
+    EXPECT_TRUE(form_->pauseButton->Visible());
+}
+
+// A presenter's remote: F5, Page Down, Ctrl+N, F5, Page Down. The second run starts out
+// of the first one's pause and offers "Pause", so the last Page Down pauses it at once.
+TEST_F(KeyboardShortcuts, PageDownPausesARunStartedOutOfAPauseAtTheFirstPress) {
+    SetSpeed(100);
+    bool secondRunStarted = false;
+    bool pausedAtOnce = false;
+    OnDayStep(
+        [&](int step) {
+            if (!secondRunStarted && step == 100)
+                Press(Qt::Key_PageDown);
+            if (secondRunStarted && step == 50) {
+                EXPECT_TRUE(form_->pauseButton->Visible()) << "the second run offers Pause";
+                Press(Qt::Key_PageDown);
+                pausedAtOnce = State().paused && form_->resumeButton->Visible();
+                Press(Qt::Key_PageDown);
+                Press(Qt::Key_N, Qt::ControlModifier);
+            }
+        },
+        [&](int) {
+            if (secondRunStarted)
+                return;
+            Press(Qt::Key_N, Qt::ControlModifier);
+            secondRunStarted = true;
+            Press(Qt::Key_F5);
+        });
+    Press(Qt::Key_F5);
+    EXPECT_TRUE(secondRunStarted);
+    EXPECT_TRUE(pausedAtOnce);
+    EXPECT_EQ(form_->Run().ActiveRuns(), 0);
     EXPECT_TRUE(form_->pauseButton->Visible());
 }
 

@@ -1,9 +1,13 @@
-// Errors and limits: the date overflow, the nesting bound, and a random soak of clicks.
+// Errors and limits: the date overflow, the nesting bound, and a random soak of clicks
+// and keys.
 
 #include "platform/handler_guard.h"
 #include "simulation/orbit_constants.h"
+#include "tests/commands/beneath_title_page.h"
 #include "tests/display/window_test.h"
 
+#include <QApplication>
+#include <QTest>
 #include <random>
 
 namespace {
@@ -47,12 +51,34 @@ TEST_F(Robustness, RunCommandsNestAtMost32Deep) {
     EXPECT_EQ(form_->Run().ActiveRuns(), 0);
 }
 
-// Thousands of random clicks on every control the user can reach, also during nested
-// and paused runs. After every pump: exactly one of "Pause" and "Weiter" is shown,
-// the day accumulator is 0 between steps, and the date only ever moves one day
-// forward or back to the start date (by "Neu").
-// ORVANI_SOAK_SEED and ORVANI_SOAK_CLICKS replace the seed and the number of clicks.
-TEST_F(Robustness, RandomClicksKeepTheInvariants) {
+// A key of the soak, and whether it presses the focused button.
+struct SoakKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool pressesAButton;
+};
+
+// The keyboard's way round the window and the run keys; all but Ctrl+Q ("Ende").
+const SoakKey SoakKeys[] = {
+    {Qt::Key_Tab, Qt::NoModifier, false},      {Qt::Key_Backtab, Qt::ShiftModifier, false},
+    {Qt::Key_Return, Qt::NoModifier, true},    {Qt::Key_Space, Qt::NoModifier, true},
+    {Qt::Key_Up, Qt::NoModifier, false},       {Qt::Key_Down, Qt::NoModifier, false},
+    {Qt::Key_Left, Qt::NoModifier, false},     {Qt::Key_Right, Qt::NoModifier, false},
+    {Qt::Key_F5, Qt::NoModifier, false},       {Qt::Key_F5, Qt::ShiftModifier, false},
+    {Qt::Key_PageDown, Qt::NoModifier, false}, {Qt::Key_Pause, Qt::NoModifier, false},
+    {Qt::Key_N, Qt::ControlModifier, false},   {Qt::Key_I, Qt::ControlModifier, false},
+    {Qt::Key_F1, Qt::NoModifier, false},
+};
+
+// Thousands of random clicks on every control the user can reach and key presses
+// wherever the focus is, also during nested and paused runs, with the title page shown
+// part of the time. After every pump: exactly one of "Pause" and "Weiter" is shown,
+// "Weiter" only while paused, the day accumulator is 0 between steps, the date only ever
+// moves one day forward or back to the start date (by "Neu"), and while the title page
+// is shown the focus is on "Simulation". A key pressed on the title page changes nothing
+// beneath it. The speed bar stays at its fastest end.
+// ORVANI_SOAK_SEED and ORVANI_SOAK_CLICKS replace the seed and the number of actions.
+TEST_F(Robustness, RandomClicksAndKeysKeepTheInvariants) {
     const auto setting = [](const char* name, unsigned long fallback) {
         const QByteArray value = qgetenv(name);
         return value.isEmpty() ? fallback : value.toULong();
@@ -60,6 +86,8 @@ TEST_F(Robustness, RandomClicksKeepTheInvariants) {
     const auto seed = setting("ORVANI_SOAK_SEED", 20021504);
     SCOPED_TRACE("ORVANI_SOAK_SEED=" + std::to_string(seed));
     std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
     const std::vector<QWidget*> controls{form_->oneRevolutionButton,
                                          form_->manyRevolutionsButton,
                                          form_->pauseButton,
@@ -77,9 +105,10 @@ TEST_F(Robustness, RandomClicksKeepTheInvariants) {
                                          form_->chartHiddenButton,
                                          form_->stopAtTodayBox,
                                          form_->dateStopResumeButton};
-    const int Clicks = static_cast<int>(setting("ORVANI_SOAK_CLICKS", 2500));
-    int clicks = 0;
+    const int Actions = static_cast<int>(setting("ORVANI_SOAK_CLICKS", 2500));
+    int actions = 0;
     int violations = 0;
+    int keysOnTheTitlePage = 0;
     long double lastMJD = State().currentMjd;
     auto reachable = [&](QWidget* w) {
         if (form_->titlePanel->Visible())
@@ -89,28 +118,54 @@ TEST_F(Robustness, RandomClicksKeepTheInvariants) {
     auto clickSomething = [&] {
         QWidget* w = controls[random() % controls.size()];
         if (reachable(w)) {
-            ++clicks;
+            ++actions;
             Click(w);
         }
     };
+    auto pressSomething = [&] {
+        const SoakKey& key = SoakKeys[random() % std::size(SoakKeys)];
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == nullptr || (key.pressesAButton && focus == form_->endButton))
+            return;
+        ++actions;
+        const bool onTitlePage = form_->titlePanel->Visible();
+        const BeneathTitlePage before = StateBeneathTitlePage(*form_);
+        QTest::keyClick(focus, key.key, key.modifiers);
+        if (onTitlePage) {
+            ++keysOnTheTitlePage;
+            violations += StateBeneathTitlePage(*form_) != before;
+            violations += form_->titlePanel->Visible() == key.pressesAButton;
+        }
+        form_->speedBar->SetPosition(100);
+    };
+    auto actSomehow = [&] {
+        if (random() % 2 == 0)
+            clickSomething();
+        else
+            pressSomething();
+    };
     SetPumpHook([&] {
         violations += form_->pauseButton->Visible() == form_->resumeButton->Visible();
+        violations += form_->resumeButton->Visible() && !State().paused;
         violations += State().dayAccumulator != 0.0L;
+        violations +=
+            form_->titlePanel->Visible() && QApplication::focusWidget() != form_->simulationButton;
         if (State().currentMjd != lastMJD && State().currentMjd != lastMJD + 1 &&
             State().currentMjd != orbit::StartMJD)
             ++violations;
         lastMJD = State().currentMjd;
-        if (clicks < Clicks && random() % 40 == 0)
-            clickSomething();
-        else if (clicks >= Clicks) {
+        if (actions < Actions && random() % 40 == 0)
+            actSomehow();
+        else if (actions >= Actions) {
             State().stopRequested = true; // wind down: release every wait
             State().paused = false;
         }
     });
-    while (clicks < Clicks)
-        clickSomething();
+    while (actions < Actions)
+        actSomehow();
     SetPumpHook({});
     EXPECT_EQ(violations, 0);
+    EXPECT_GT(keysOnTheTitlePage, Actions / 50);
     EXPECT_EQ(form_->Run().ActiveRuns(), 0);
     Click(form_->endButton);
     EXPECT_FALSE(form_->isVisible());

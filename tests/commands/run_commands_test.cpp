@@ -42,7 +42,7 @@ TEST_F(RunCommands, NestedEinUmlaufRunsWholeThenTheOuterRevolutionResumes) {
     EXPECT_EQ(form_->Run().ActiveRuns(), 0);
 }
 
-TEST_F(RunCommands, NestedEinUmlaufInAPausedRunReleasesItButKeepsWeiterShown) {
+TEST_F(RunCommands, NestedEinUmlaufInAPausedRunReleasesItAndOffersPause) {
     bool nestedStarted = false;
     OnDayStep(
         [&](int step) {
@@ -58,8 +58,8 @@ TEST_F(RunCommands, NestedEinUmlaufInAPausedRunReleasesItButKeepsWeiterShown) {
         });
     Click(form_->oneRevolutionButton);
     EXPECT_EQ(LastStep(), 100 + 5859 + (5859 - 100));
-    EXPECT_TRUE(form_->resumeButton->Visible());
-    EXPECT_FALSE(form_->pauseButton->Visible());
+    EXPECT_FALSE(form_->resumeButton->Visible());
+    EXPECT_TRUE(form_->pauseButton->Visible());
     EXPECT_FALSE(State().paused);
 }
 
@@ -255,15 +255,39 @@ TEST_F(RunCommands, InversionDuringARunRedrawsAtOnceAndTheRunCarriesOn) {
     EXPECT_EQ(DayStepsSinceStart(), 5859);
 }
 
-TEST_F(RunCommands, PauseWhileIdleIsClearedByTheNextRunWithWeiterStillShown) {
+TEST_F(RunCommands, PauseWhileIdleIsClearedByTheNextRunWhichOffersPause) {
     Click(form_->pauseButton);
     EXPECT_TRUE(State().paused);
+    EXPECT_TRUE(form_->resumeButton->Visible());
+    bool pauseShownInTheRun = false;
+    OnDayStep([&](int step) {
+        if (step == 1)
+            pauseShownInTheRun = form_->pauseButton->Visible();
+    });
     Click(form_->oneRevolutionButton);
     EXPECT_EQ(DayStepsSinceStart(), 5859);
-    EXPECT_TRUE(form_->resumeButton->Visible());
-    Click(form_->resumeButton);
+    EXPECT_TRUE(pauseShownInTheRun);
     EXPECT_TRUE(form_->pauseButton->Visible());
     EXPECT_FALSE(State().paused);
+}
+
+// Paused at today's date and by "Pause" as well: the date panel's "Weiter" lets the run
+// go on, and the run panel offers "Pause" again.
+TEST_F(RunCommands, TheDatePanelsWeiterAfterPauseLeavesPauseOffered) {
+    Click(form_->stopAtTodayBox);
+    bool released = false;
+    OnDayStep({}, [&](int) {
+        if (released)
+            return;
+        released = true;
+        Click(form_->pauseButton);
+        Click(form_->dateStopResumeButton);
+        EXPECT_FALSE(State().paused);
+        EXPECT_TRUE(form_->pauseButton->Visible());
+        State().stopRequested = true;
+    });
+    Click(form_->manyRevolutionsButton);
+    EXPECT_TRUE(released) << "the run never halted at today's date";
 }
 
 TEST_F(RunCommands, KeyboardFocusStaysOnThePlaceOfPauseAndWeiter) {

@@ -79,6 +79,16 @@ TEST_F(StartupAndReset, AfterActivationTheSkyIsInvertedWithAYellowStar) {
     EXPECT_EQ(FromQRgb(form_->Sky().Frame().Image().pixel(0, 0)), clBlack) << "black sky";
 }
 
+// The simulation as it first shows, right after "Simulation": the star on its start
+// pixel in yellow on the screen, the whole look exactly as "Neu" gives it.
+TEST_F(StartupAndReset, TheFirstViewOfTheSimulationIsTheStartLookOfNeu) {
+    const StartLook first = Look();
+    EXPECT_EQ(FromQRgb(first.screen.pixel(194, 632)), clYellow);
+    EXPECT_EQ(first.screen, first.frame);
+    Click(form_->newButton);
+    EXPECT_EQ(first, Look());
+}
+
 TEST_F(StartupAndReset, NeuAfterRunsAndInversionsRestoresTheStartLook) {
     Click(form_->newButton); // the start look, presented
     const StartLook start = Look();

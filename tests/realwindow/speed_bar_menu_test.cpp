@@ -23,7 +23,7 @@ TEST_F(SpeedBarMenuTest, RightClickOpensNothingAndLeavesTheBarWhereItStands) {
     const QImage after = WaitForScreen([&](const QImage& screen) { return screen != before; }, 3s);
     EXPECT_EQ(after, before) << "the right click changed the screen";
     EXPECT_EQ(
-        Control(Accessible(), "scroll bar", "Form1/Steuerung/Simulationsgeschwindigkeit").value,
+        Control(Accessible(), "scroll bar", "Orvani/Steuerung/Simulationsgeschwindigkeit").value,
         95.0);
 }
 

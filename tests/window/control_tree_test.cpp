@@ -53,7 +53,8 @@ Kind KindOf(QWidget* control) {
     return Kind::Calendar;
 }
 
-// Windowed controls take part in the tab order and lie above the non-windowed ones.
+// Windowed controls lie above the non-windowed ones and take part in the tab order,
+// all but the read-only date fields.
 bool Windowed(Kind kind) {
     return kind != Kind::Image && kind != Kind::Shape && kind != Kind::PaintBox &&
            kind != Kind::Label;
@@ -78,10 +79,10 @@ const std::vector<Designed> ControlTree = {
     {"orbitSkyPicture", Kind::Image, "window", {8, 724, 500, 700}, "", State::Hidden, -1},
     {"coordinateSkyPicture", Kind::Image, "window", {8, 724, 500, 700}, "", State::Hidden, -1},
     {"backdrop", Kind::Shape, "window", ClientArea, "", State::Visible, -1},
-    {"skyPanel", Kind::Panel, "window", {8, 8, 500, 700}, "", State::Visible, 0},
+    {"skyPanel", Kind::Panel, "window", {8, 8, 500, 700}, "", State::Visible, 1},
     {"plainSkyPicture", Kind::Image, "skyPanel", {0, 0, 500, 700}, "", State::Visible, -1},
     {"skyPaintBox", Kind::PaintBox, "skyPanel", {0, 0, 500, 700}, "", State::Visible, -1},
-    {"runPanel", Kind::Panel, "window", {512, 8, 265, 241}, "", State::Visible, 1},
+    {"runPanel", Kind::Panel, "window", {512, 8, 265, 241}, "", State::Visible, 2},
     {"speedLabel",
      Kind::Label,
      "runPanel",
@@ -89,71 +90,71 @@ const std::vector<Designed> ControlTree = {
      "Simulationsgeschwindigkeit",
      State::Visible,
      -1},
-    {"resumeButton", Kind::Button, "runPanel", {138, 80, 75, 25}, "Weiter", State::Hidden, 3},
-    {"endButton", Kind::Button, "runPanel", {138, 112, 75, 25}, "Ende", State::Visible, 0},
-    {"infoButton", Kind::Button, "runPanel", {52, 112, 75, 25}, "Info", State::Visible, 1},
-    {"pauseButton", Kind::Button, "runPanel", {138, 80, 75, 25}, "Pause", State::Visible, 2},
-    {"newButton", Kind::Button, "runPanel", {52, 80, 75, 25}, "Neu", State::Visible, 4},
+    {"resumeButton", Kind::Button, "runPanel", {138, 80, 75, 25}, "Weiter", State::Hidden, 5},
+    {"endButton", Kind::Button, "runPanel", {138, 112, 75, 25}, "Ende", State::Visible, 7},
+    {"infoButton", Kind::Button, "runPanel", {52, 112, 75, 25}, "Info", State::Visible, 6},
+    {"pauseButton", Kind::Button, "runPanel", {138, 80, 75, 25}, "Pause", State::Visible, 4},
+    {"newButton", Kind::Button, "runPanel", {52, 80, 75, 25}, "Neu", State::Visible, 3},
     {"manyRevolutionsButton",
      Kind::Button,
      "runPanel",
      {136, 16, 113, 25},
      "viele Umläufe",
      State::Visible,
-     5},
+     1},
     {"oneRevolutionButton",
      Kind::Button,
      "runPanel",
      {16, 16, 113, 25},
      "ein Umlauf",
      State::Visible,
-     6},
-    {"speedBar", Kind::ScrollBar, "runPanel", {16, 213, 233, 12}, "", State::Visible, 7},
+     0},
+    {"speedBar", Kind::ScrollBar, "runPanel", {16, 213, 233, 12}, "", State::Visible, 10},
     {"invertButton",
      Kind::Button,
      "runPanel",
      {52, 48, 161, 25},
      "Farbe invertieren",
      State::Visible,
-     8},
+     2},
     {"chartShownButton",
      Kind::Radio,
      "runPanel",
      {16, 160, 113, 17},
      "RV-Kurve",
      State::Unchecked,
-     9},
+     8},
     {"chartHiddenButton",
      Kind::Radio,
      "runPanel",
      {112, 160, 137, 17},
      "keine RV-Kurve",
      State::Checked,
-     10},
-    {"datePanel", Kind::Panel, "window", {784, 10, 228, 239}, "", State::Visible, 2},
+     9},
+    {"datePanel", Kind::Panel, "window", {784, 10, 228, 239}, "", State::Visible, 3},
     {"dayLabel", Kind::Label, "datePanel", {24, 40, 0, 0}, "Tag", State::Visible, -1},
     {"monthLabel", Kind::Label, "datePanel", {80, 40, 0, 0}, "Monat", State::Visible, -1},
     {"yearLabel", Kind::Label, "datePanel", {136, 40, 0, 0}, "Jahr", State::Visible, -1},
     {"dateLabel", Kind::Label, "datePanel", {24, 8, 0, 0}, "Datum:", State::Visible, -1},
-    {"dayField", Kind::Edit, "datePanel", {24, 57, 41, 22}, "", State::Visible, 0},
-    {"monthField", Kind::Edit, "datePanel", {80, 57, 41, 22}, "", State::Visible, 1},
-    {"yearField", Kind::Edit, "datePanel", {136, 57, 57, 22}, "", State::Visible, 2},
+    {"dayField", Kind::Edit, "datePanel", {24, 57, 41, 22}, "", State::Visible, -1},
+    {"monthField", Kind::Edit, "datePanel", {80, 57, 41, 22}, "", State::Visible, -1},
+    {"yearField", Kind::Edit, "datePanel", {136, 57, 57, 22}, "", State::Visible, -1},
     {"stopAtTodayBox",
      Kind::CheckBox,
      "datePanel",
      {24, 118, 161, 35},
      "bei heutigem Datum anhalten",
      State::Unchecked,
-     3},
+     0},
     {"dateStopResumeButton",
      Kind::Button,
      "datePanel",
      {24, 153, 161, 22},
      "Weiter",
      State::Disabled,
-     4},
-    {"todayCalendar", Kind::Calendar, "window", {536, 720, 320, 120}, "", State::Hidden, 4},
-    {"chartPanel", Kind::Panel, "window", {512, 368, 500, 340}, "", State::Hidden, 5},
+     1},
+    {"todayCalendar", Kind::Calendar, "window", {536, 720, 320, 120}, "", State::Hidden, 7},
+    {"chartPanel", Kind::Panel, "window", {512, 368, 500, 340}, "", State::Hidden, 6},
     {"chartPicture", Kind::Image, "chartPanel", {0, 33, 500, 306}, "", State::Visible, -1},
     {"chartPaintBox", Kind::PaintBox, "chartPanel", {0, 33, 500, 306}, "", State::Visible, -1},
     {"chartLabel",
@@ -163,7 +164,7 @@ const std::vector<Designed> ControlTree = {
      "Radialgeschwindigkeit",
      State::Visible,
      -1},
-    {"orbitViewPanel", Kind::Panel, "window", {512, 256, 265, 105}, "", State::Visible, 6},
+    {"orbitViewPanel", Kind::Panel, "window", {512, 256, 265, 105}, "", State::Visible, 4},
     {"orbitViewLabel",
      Kind::Label,
      "orbitViewPanel",
@@ -192,7 +193,7 @@ const std::vector<Designed> ControlTree = {
      "sichtbar mit Koordinatensystem",
      State::Unchecked,
      2},
-    {"precessionPanel", Kind::Panel, "window", {784, 256, 228, 105}, "", State::Visible, 7},
+    {"precessionPanel", Kind::Panel, "window", {784, 256, 228, 105}, "", State::Visible, 5},
     {"precessionLabel",
      Kind::Label,
      "precessionPanel",
@@ -214,7 +215,7 @@ const std::vector<Designed> ControlTree = {
      "aus",
      State::Checked,
      1},
-    {"titlePanel", Kind::Panel, "window", {8, 8, 1009, 705}, "", State::Visible, 3},
+    {"titlePanel", Kind::Panel, "window", {8, 8, 1009, 705}, "", State::Visible, 0},
     {"titlePicture", Kind::Image, "titlePanel", {10, 24, 988, 590}, "", State::Visible, -1},
     {"creditLabel",
      Kind::Label,
@@ -332,7 +333,7 @@ TEST_F(ControlTreeTest, EveryControlIsAsDesigned) {
             EXPECT_EQ(checked, row.state == State::Checked);
         else
             EXPECT_FALSE(checked.has_value());
-        EXPECT_EQ(Windowed(row.kind), row.tab >= 0);
+        EXPECT_EQ(Windowed(row.kind) && row.kind != Kind::Edit, row.tab >= 0);
     }
 }
 
@@ -352,7 +353,7 @@ std::vector<QWidget*> TabChain(SimulationWindow& form,
 }
 
 TEST_F(ControlTreeTest, TabOrderFollowsEachParentsDesignedOrder) {
-    const std::vector<QWidget*> chain = TabChain(form_, controls_);
+    std::vector<QWidget*> chain = TabChain(form_, controls_);
     // Within a parent: its windowed children in their tab order. Across the window: the
     // panels' controls in the window's tab order of the panels.
     std::map<std::string, std::map<int, QWidget*>> designedByParent;
@@ -370,6 +371,10 @@ TEST_F(ControlTreeTest, TabOrderFollowsEachParentsDesignedOrder) {
         for (const auto& [childTab, child] : children)
             expected.push_back(child);
     }
+    // Tab goes round: the chain is compared from the first control of the design on.
+    const auto first = std::find(chain.begin(), chain.end(), expected.front());
+    ASSERT_NE(first, chain.end());
+    std::rotate(chain.begin(), first, chain.end());
     EXPECT_EQ(chain, expected);
 }
 
