@@ -162,18 +162,18 @@ TEST_P(TitlePageKeysTest, ReachNothingBeneathAndSimulationShowsTheStartLook) {
 
 INSTANTIATE_TEST_SUITE_P(
     FirstKeys, TitlePageKeysTest,
-    testing::Values(
-        TitlePageCase{"a click", {}, "click"},
-        TitlePageCase{"Tab three times, then Return", {"Tab", "Tab", "Tab"}, "Return"},
-        TitlePageCase{"Tab eight times, then Space",
-                      {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab"},
-                      "space"},
-        TitlePageCase{"Shift+Tab and the arrow keys, then the keypad's Enter",
-                      {"shift+Tab", "shift+Tab", "Right", "Down", "Left", "Up"},
-                      "KP_Enter"},
-        TitlePageCase{"the run keys, then Return",
-                      {"F5", "shift+F5", "Next", "Pause", "ctrl+n", "ctrl+i", "F1", "ctrl+q"},
-                      "Return"}),
+    testing::Values(TitlePageCase{"a click", {}, "click"},
+                    TitlePageCase{"Tab three times, then Return", {"Tab", "Tab", "Tab"}, "Return"},
+                    TitlePageCase{"Tab eight times, then Space",
+                                  {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab"},
+                                  "space"},
+                    TitlePageCase{"Shift+Tab and the arrow keys, then the keypad's Enter",
+                                  {"shift+Tab", "shift+Tab", "Right", "Down", "Left", "Up"},
+                                  "KP_Enter"},
+                    TitlePageCase{
+                        "the run keys, then Return",
+                        {"F5", "shift+F5", "Next", "Pause", "ctrl+n", "ctrl+i", "F1", "ctrl+q"},
+                        "Return"}),
     [](const testing::TestParamInfo<TitlePageCase>& info) {
         return "Case" + std::to_string(info.index);
     });
