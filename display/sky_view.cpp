@@ -28,7 +28,13 @@ SkyView::SkyView(ModelState& model, const DisplayState& display, const UserChoic
       frame_(CopyOfPicture(pictures.plain, paintBox)),
       savedPlain_(CopyOfPicture(pictures.plain, paintBox)),
       savedOrbit_(CopyOfPicture(pictures.orbit, paintBox)),
-      savedCoordinates_(CopyOfPicture(pictures.coordinates, paintBox)) {}
+      savedCoordinates_(CopyOfPicture(pictures.coordinates, paintBox)) {
+    paintBox_.SetOnDrawingLost([this] { PresentFrame(); });
+}
+
+SkyView::~SkyView() {
+    paintBox_.SetOnDrawingLost({});
+}
 
 void SkyView::DrawStar(std::int32_t x, std::int32_t y) {
     Canvas& frame = frame_.GetCanvas();

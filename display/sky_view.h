@@ -24,8 +24,13 @@ struct SkyPictures {
 
 class SkyView {
   public:
+    // Whenever the window repaints the sky area (uncovered, resized, full screen), the
+    // sky view presents its frame again, so the star never goes missing.
     SkyView(ModelState& model, const DisplayState& display, const UserChoices& choices,
             SkyPictures pictures, PaintBox& paintBox);
+    ~SkyView();
+    SkyView(const SkyView&) = delete;
+    SkyView& operator=(const SkyView&) = delete;
 
     // Draws the star's disc into the frame and, when the orbit is shown and precession
     // is on, marks the pixel in the two orbit pictures (the precession trace).

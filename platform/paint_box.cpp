@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
     overlay_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
@@ -57,6 +58,11 @@ void PaintBox::paintEvent(QPaintEvent* event) {
             painter.setClipping(false);
         }
         DropOverlay(foreign);
+        if (onDrawingLost_)
+            QTimer::singleShot(0, this, [this] {
+                if (const auto handler = onDrawingLost_)
+                    handler();
+            });
     }
     if (!own.isEmpty()) {
         PaintOverlay(painter, own);

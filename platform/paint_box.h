@@ -13,7 +13,9 @@
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
+#include <functional>
 #include <optional>
+#include <utility>
 
 class QPainter;
 
@@ -29,6 +31,10 @@ class PaintBox final : public QWidget, private CanvasSurface {
     // A control beneath has changed in `area` (paint box coordinates) and will repaint
     // itself with the next pass of the event pump; what was drawn over it there goes.
     void ControlBeneathChanged(const QRect& area);
+
+    // Called from the event loop, after a repaint for another reason has dropped what
+    // was drawn, so that the program can draw it again; by default nothing is.
+    void SetOnDrawingLost(std::function<void()> handler) { onDrawingLost_ = std::move(handler); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,4 +63,5 @@ class PaintBox final : public QWidget, private CanvasSurface {
     // of it reached the screen.
     std::optional<QRect> ownRepaint_;
     QRegion ownRepaintShown_;
+    std::function<void()> onDrawingLost_;
 };

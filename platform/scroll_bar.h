@@ -1,7 +1,8 @@
 #pragma once
 
 // A horizontal scroll bar from 0 to 100; an arrow click and a click into the track
-// both move it by one. It has no context menu.
+// both move it by one. It has no context menu. With the keyboard focus it is framed in
+// the highlight colour, as the style itself marks no focus on a scroll bar.
 
 #include <QScrollBar>
 
@@ -11,4 +12,8 @@ class ScrollBar final : public QScrollBar {
 
     int Position() const { return value(); }
     void SetPosition(int position) { setValue(position); }
+
+  protected:
+    // Qt repaints a widget when it gains or loses the focus.
+    void paintEvent(QPaintEvent* event) override;
 };

@@ -19,6 +19,7 @@ Edit* NewDateField(QWidget* panel, const QString& name, const QRect& place,
     auto* field = Placed(new Edit(panel), place, objectName);
     field->setFont(DesignFont());
     field->setAccessibleName(name);
+    field->setFocusPolicy(Qt::NoFocus);
     return field;
 }
 
@@ -27,7 +28,11 @@ Edit* NewDateField(QWidget* panel, const QString& name, const QRect& place,
 DatePanel::DatePanel(QWidget* window, SimulationState& state) : Panel(window), state_(state) {
     SetUpPanel(*this, panel_colours::Controls, places::DatePanel, "datePanel");
     CreateControls();
-    resumeButton_->SetOnClick([this] { ResumeAfterDateStop(); });
+    resumeButton_->SetOnClick([this] {
+        ResumeAfterDateStop();
+        if (resumed_)
+            resumed_();
+    });
 }
 
 // Created in the designed stacking order, bottom to top.
@@ -50,7 +55,7 @@ void DatePanel::CreateControls() {
 }
 
 QList<QWidget*> DatePanel::TabChain() const {
-    return {dayField_, monthField_, yearField_, stopAtTodayBox_, resumeButton_};
+    return {stopAtTodayBox_, resumeButton_};
 }
 
 void DatePanel::ShowDate(double mjd) {

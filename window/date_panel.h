@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QList>
+#include <functional>
+#include <utility>
 
 class Button;
 class CheckBox;
@@ -39,6 +41,8 @@ class DatePanel final : public Panel {
 
     // The date panel's "Weiter": the halted run goes on, and the stop is gone for good.
     void ResumeAfterDateStop();
+    // `resumed` runs after the date panel's "Weiter" has let the run go on.
+    void OnResumeAfterDateStop(std::function<void()> resumed) { resumed_ = std::move(resumed); }
 
     // "viele Umläufe" withdraws the stop offer when it was not chosen.
     void HideDateStopIfUnchecked();
@@ -46,7 +50,8 @@ class DatePanel final : public Panel {
     // "Neu": the stop is offered again, unticked, and the start date is shown.
     void Reset();
 
-    // The panel's controls in reading order, for the window's tab chain.
+    // The panel's controls in reading order, for the window's tab chain. The date fields
+    // are read, not typed into: no tab stops (screen readers still read them).
     QList<QWidget*> TabChain() const;
 
   private:
@@ -54,6 +59,7 @@ class DatePanel final : public Panel {
 
     SimulationState& state_;
     QDate today_ = QDate::currentDate();
+    std::function<void()> resumed_;
     Label* dayLabel_;
     Label* monthLabel_;
     Label* yearLabel_;

@@ -1,7 +1,9 @@
 // The keys of the classroom: the run panel's commands on keys of their own, among them
 // those a presenter remote sends (Page Down, F5, Escape), and full screen for the
 // projector. The keys act whatever control has the focus, once the simulation is shown;
-// on the title page they do nothing. A key presses its button as a click does, through
+// on the title page only full screen does, so a teacher can go full screen first (the
+// title page keeps every other key from the controls beneath it, see
+// title_page_key_filter.h). A key presses its button as a click does, through
 // the button's click handler and the handler guard, so a run command given by key
 // during a run nests as a click would. Each button's tooltip names its keys.
 
@@ -9,6 +11,7 @@
 #include "platform/handler_guard.h"
 #include "window/run_panel.h"
 #include "window/simulation_window.h"
+#include "window/title_page_key_filter.h"
 #include "window/title_panel.h"
 
 #include <QKeySequence>
@@ -44,6 +47,13 @@ QString KeysTip(const std::vector<QKeySequence>& keys) {
     return SimulationWindow::tr("Tasten: %1 oder %2").arg(name(0), name(1));
 }
 
+QShortcut* NewKey(const QKeySequence& key, QWidget* window) {
+    auto* shortcut = new QShortcut(key, window);
+    // A held key of a presenter remote gives one command, not a stream of them.
+    shortcut->setAutoRepeat(false);
+    return shortcut;
+}
+
 void NameKeysInTooltips(const std::vector<ButtonKey>& table) {
     std::map<Button*, std::vector<QKeySequence>> keysOf;
     for (const ButtonKey& entry : table)
@@ -69,16 +79,16 @@ void SimulationWindow::CreateKeyboardShortcuts() {
     };
     for (const ButtonKey& entry : buttonKeys)
         BindKey(entry.key, [buttons = entry.buttons] { PressFirstShown(buttons); });
-    BindKey(QKeySequence(Qt::Key_F11), [this] { RunGuarded([this] { ToggleFullScreen(); }); });
-    BindKey(QKeySequence(Qt::Key_Escape), [this] { RunGuarded([this] { LeaveFullScreen(); }); });
+    connect(NewKey(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this,
+            [this] { RunGuarded([this] { ToggleFullScreen(); }); });
+    connect(NewKey(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            [this] { RunGuarded([this] { LeaveFullScreen(); }); });
     NameKeysInTooltips(buttonKeys);
+    new TitlePageKeyFilter(*this, *titlePanel_, titlePanel_->SimulationButton());
 }
 
 void SimulationWindow::BindKey(const QKeySequence& key, const std::function<void()>& command) {
-    auto* shortcut = new QShortcut(key, this);
-    // A held key of a presenter remote gives one command, not a stream of them.
-    shortcut->setAutoRepeat(false);
-    connect(shortcut, &QShortcut::activated, this, [this, command] {
+    connect(NewKey(key, this), &QShortcut::activated, this, [this, command] {
         if (titlePanel_->isHidden())
             command();
     });

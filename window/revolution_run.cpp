@@ -66,6 +66,8 @@ bool RevolutionRun::StopForClosing(std::function<void()> close) {
 
 void RevolutionRun::RunRevolution() {
     state_.run.paused = false;
+    if (onRevolutionStart_)
+        onRevolutionStart_();
     Revolution days(state_.model);
     std::optional<SkyPixel> previousPixel;
     for (;;) {

@@ -14,6 +14,7 @@
 #include "window/run_command_depth.h"
 
 #include <functional>
+#include <utility>
 
 class DatePanel;
 class SkyView;
@@ -43,6 +44,11 @@ class RevolutionRun {
     // How many runs are active right now, each nested in the previous one's dispatch.
     int ActiveRuns() const { return depth_.Depth(); }
 
+    // Called whenever a revolution starts, right after it has released the pause.
+    void SetOnRevolutionStart(std::function<void()> handler) {
+        onRevolutionStart_ = std::move(handler);
+    }
+
   private:
     // One revolution from periapsis: day steps until 16.052 simulated years have passed
     // or a stop has been requested.
@@ -56,4 +62,5 @@ class RevolutionRun {
     VelocityChart& chart_;
     DatePanel& dates_;
     RunCommandDepth depth_;
+    std::function<void()> onRevolutionStart_;
 };

@@ -11,6 +11,8 @@ namespace {
 constexpr int SpeedBarStart = 95;
 
 void SwapButtons(Button* shown, Button* hidden) {
+    if (shown->isHidden())
+        return;
     const bool hadFocus = shown->hasFocus();
     shown->setVisible(false);
     hidden->setVisible(true);
@@ -90,13 +92,18 @@ void RunPanel::OfferPause() {
     SwapButtons(resumeButton_, pauseButton_);
 }
 
+void RunPanel::FocusFirstCommand() {
+    oneRevolutionButton_->setFocus(Qt::OtherFocusReason);
+}
+
 std::int32_t RunPanel::SpeedBarPosition() const {
     return speedBar_->Position();
 }
 
+// In reading order: top to bottom, left to right; the chart's radio group is one stop.
 QList<QWidget*> RunPanel::TabChain() const {
-    return {endButton_,           infoButton_,       pauseButton_,
-            resumeButton_,        newButton_,        manyRevolutionsButton_,
-            oneRevolutionButton_, speedBar_,         invertButton_,
-            chartShownButton_,    chartHiddenButton_};
+    return {oneRevolutionButton_, manyRevolutionsButton_, invertButton_,
+            newButton_,           pauseButton_,           resumeButton_,
+            infoButton_,          endButton_,             chartShownButton_,
+            chartHiddenButton_,   speedBar_};
 }

@@ -31,9 +31,12 @@ class RunPanel final : public Panel {
     void OnChartChoice(std::function<void(bool show)> show);
 
     // Shows "Weiter" in place of "Pause", or the other way round; the keyboard focus
-    // stays in that place, so a second key press undoes the first.
+    // stays in that place, so a second key press undoes the first. Offering what is
+    // offered already changes nothing.
     void OfferResume();
     void OfferPause();
+    // "ein Umlauf", where a lesson begins.
+    void FocusFirstCommand();
 
     std::int32_t SpeedBarPosition() const;
 

@@ -18,7 +18,7 @@
 #include <utility>
 
 SimulationWindow::SimulationWindow(const QString& language) {
-    setWindowTitle(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Orvani"));
     setWindowIcon(ProgramIcon());
     SetDesignedGeometry(places::RestoredWindow);
     setFont(DesignFont());
@@ -62,6 +62,10 @@ void SimulationWindow::WireHandlers() {
         runPanel_->OnCommand(command, [this, handler = handler] { (this->*handler)(); });
     runPanel_->OnChartChoice([this](bool show) { show ? ShowChart() : HideChart(); });
     titlePanel_->SimulationButton().SetOnClick([this] { ShowSimulation(); });
+    // A starting revolution and the date panel's "Weiter" release the pause as well; the
+    // run panel then offers "Pause", as that is what pressing it does now.
+    datePanel_->OnResumeAfterDateStop([this] { runPanel_->OfferPause(); });
+    run_->SetOnRevolutionStart([this] { runPanel_->OfferPause(); });
     orbitViewPanel_->OnChoice([this](OrbitView view) { ShowOrbitView(view); });
     SetOnFirstActivation([this] { ShowStartOfSimulation(); });
     SetOnCloseRequest([this] { return MayCloseNow(); });

@@ -4,11 +4,16 @@
 #include "display/colour_inversion.h"
 #include "platform/event_pump.h"
 #include "window/chart_panel.h"
+#include "window/run_panel.h"
 #include "window/simulation_window.h"
 #include "window/title_panel.h"
 
+// The sky view shows its last frame at once, the star where it stands, and the focus
+// goes to "ein Umlauf", where a lesson begins.
 void SimulationWindow::ShowSimulation() {
     titlePanel_->setVisible(false);
+    runPanel_->FocusFirstCommand();
+    sky_->PresentFrame();
 }
 
 void SimulationWindow::ShowInfo() {

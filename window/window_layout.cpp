@@ -80,13 +80,14 @@ void SimulationWindow::LoadPictures(const QString& language) {
     titlePanel_->Picture().AssignPicture(Picture(BuiltInPicture::Title, lettering));
 }
 
-// Panel by panel in the window's tab order (run, date, title, chart, orbit view,
-// precession), each panel's controls in its own tab order. The focus starts on
-// "Simulation", the one control the title panel offers.
+// In reading order: "Simulation" on the title page that covers everything, then panel
+// by panel as they stand on the screen (run, date, orbit view, precession), each from
+// top to bottom and left to right. A radio group is one stop, on its checked button.
+// The focus starts on "Simulation", the one control the title page offers.
 void SimulationWindow::SetTabOrder() {
-    QList<QWidget*> chain = runPanel_->TabChain();
+    QList<QWidget*> chain = {&titlePanel_->SimulationButton()};
+    chain << runPanel_->TabChain();
     chain << datePanel_->TabChain();
-    chain << &titlePanel_->SimulationButton();
     chain << orbitViewPanel_->TabChain();
     chain << precessionPanel_->TabChain();
     QWidget* previous = nullptr;

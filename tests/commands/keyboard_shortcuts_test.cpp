@@ -1,10 +1,10 @@
 // The keys of the run commands and of full screen, pressed on the window headless: each
 // key presses its button, through the button's click handler and the handler guard,
-// wherever the focus is; nothing on the title page; a run command by key nests in a run
-// as a click does; F11 and Escape switch full screen.
+// wherever the focus is; on the title page only full screen; a run command by key nests
+// in a run as a click does; F11 and Escape switch full screen.
 
-#include "platform/handler_guard.h"
 #include "simulation/guarded_arithmetic.h"
+#include "platform/handler_guard.h"
 #include "tests/display/window_test.h"
 #include "window_controls.h"
 
@@ -79,18 +79,20 @@ TEST_F(KeyboardShortcuts, PageDownAndPauseClickResumeWhileItIsShown) {
     controls_->resumeButton->setVisible(true);
     for (const KeyCase& key : ButtonKeys)
         if (key.button == &WindowControls::pauseButton) {
-            EXPECT_EQ(ClicksOf(key, controls_->speedBar),
-                      std::vector<Button*>{controls_->resumeButton})
+            EXPECT_EQ(ClicksOf(key, controls_->speedBar), std::vector<Button*>{controls_->resumeButton})
                 << key.name;
         }
 }
 
-TEST_F(KeyboardShortcuts, KeysDoNothingOnTheTitlePage) {
+// Full screen alone works on the title page too, so a teacher can go full screen first.
+TEST_F(KeyboardShortcuts, OnTheTitlePageOnlyFullScreenKeysAct) {
     RecordClicks();
     window_->ShowInfo();
     for (const KeyCase& key : ButtonKeys)
         EXPECT_TRUE(ClicksOf(key, controls_->simulationButton).empty()) << key.name;
     Press(Qt::Key_F11);
+    EXPECT_TRUE(window_->isFullScreen());
+    Press(Qt::Key_Escape);
     EXPECT_FALSE(window_->isFullScreen());
 }
 
@@ -132,6 +134,38 @@ TEST_F(KeyboardShortcuts, PageDownPausesAndContinuesARun) {
     Press(Qt::Key_F5);
     EXPECT_EQ(pausedSteps, 3) << "the run was not held at step 100";
     EXPECT_EQ(DayStepsSinceStart(), 5859);
+    EXPECT_FALSE(controls_->pauseButton->isHidden());
+}
+
+// A presenter's remote: F5, Page Down, Ctrl+N, F5, Page Down. The second run starts out
+// of the first one's pause and offers "Pause", so the last Page Down pauses it at once.
+TEST_F(KeyboardShortcuts, PageDownPausesARunStartedOutOfAPauseAtTheFirstPress) {
+    SetSpeed(100);
+    bool secondRunStarted = false;
+    bool pausedAtOnce = false;
+    OnDayStep(
+        [&](int step) {
+            if (!secondRunStarted && step == 100)
+                Press(Qt::Key_PageDown);
+            if (secondRunStarted && step == 50) {
+                EXPECT_FALSE(controls_->pauseButton->isHidden()) << "the second run offers Pause";
+                Press(Qt::Key_PageDown);
+                pausedAtOnce = State().run.paused && !controls_->resumeButton->isHidden();
+                Press(Qt::Key_PageDown);
+                Press(Qt::Key_N, Qt::ControlModifier);
+            }
+        },
+        [&](int) {
+            if (secondRunStarted)
+                return;
+            Press(Qt::Key_N, Qt::ControlModifier);
+            secondRunStarted = true;
+            Press(Qt::Key_F5);
+        });
+    Press(Qt::Key_F5);
+    EXPECT_TRUE(secondRunStarted);
+    EXPECT_TRUE(pausedAtOnce);
+    EXPECT_EQ(window_->Run().ActiveRuns(), 0);
     EXPECT_FALSE(controls_->pauseButton->isHidden());
 }
 

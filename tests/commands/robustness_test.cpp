@@ -1,11 +1,17 @@
-// Errors and limits: the date overflow, the nesting bound, and a random soak of clicks.
+// Errors and limits: the date overflow, the nesting bound, and a random soak of clicks
+// and keys.
 
 #include "platform/handler_guard.h"
 #include "simulation/orbit_constants.h"
+#include "tests/commands/beneath_title_page.h"
 #include "tests/display/window_test.h"
 #include "window_controls.h"
 
+#include <QApplication>
+#include <QTest>
+#include <map>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -48,12 +54,34 @@ TEST_F(Robustness, RunCommandsNestAtMost32Deep) {
     EXPECT_EQ(window_->Run().ActiveRuns(), 0);
 }
 
-// Thousands of random clicks on every control the user can reach, also during nested
-// and paused runs. After every pump: exactly one of "Pause" and "Weiter" is shown,
-// the day accumulator is 0 between steps, and the date only ever moves one day
-// forward or back to the start date (by "Neu").
-// ORVANI_SOAK_SEED and ORVANI_SOAK_CLICKS replace the seed and the number of clicks.
-TEST_F(Robustness, RandomClicksKeepTheInvariants) {
+// A key of the soak, and whether it presses the focused button.
+struct SoakKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool pressesAButton;
+};
+
+// The keyboard's way round the window and the run keys; all but Ctrl+Q ("Ende").
+const SoakKey SoakKeys[] = {
+    {Qt::Key_Tab, Qt::NoModifier, false},      {Qt::Key_Backtab, Qt::ShiftModifier, false},
+    {Qt::Key_Return, Qt::NoModifier, true},    {Qt::Key_Space, Qt::NoModifier, true},
+    {Qt::Key_Up, Qt::NoModifier, false},       {Qt::Key_Down, Qt::NoModifier, false},
+    {Qt::Key_Left, Qt::NoModifier, false},     {Qt::Key_Right, Qt::NoModifier, false},
+    {Qt::Key_F5, Qt::NoModifier, false},       {Qt::Key_F5, Qt::ShiftModifier, false},
+    {Qt::Key_PageDown, Qt::NoModifier, false}, {Qt::Key_Pause, Qt::NoModifier, false},
+    {Qt::Key_N, Qt::ControlModifier, false},   {Qt::Key_I, Qt::ControlModifier, false},
+    {Qt::Key_F1, Qt::NoModifier, false},
+};
+
+// Thousands of random clicks on every control the user can reach and key presses
+// wherever the focus is, also during nested and paused runs, with the title page shown
+// part of the time. After every pump: exactly one of "Pause" and "Weiter" is shown,
+// "Weiter" only while paused, the day accumulator is 0 between steps, the date only ever
+// moves one day forward or back to the start date (by "Neu"), and while the title page
+// is shown the focus is on "Simulation". A key pressed on the title page changes nothing
+// beneath it. The speed bar stays at its fastest end.
+// ORVANI_SOAK_SEED and ORVANI_SOAK_CLICKS replace the seed and the number of actions.
+TEST_F(Robustness, RandomClicksAndKeysKeepTheInvariants) {
     const auto setting = [](const char* name, unsigned long fallback) {
         const QByteArray value = qgetenv(name);
         return value.isEmpty() ? fallback : value.toULong();
@@ -61,6 +89,8 @@ TEST_F(Robustness, RandomClicksKeepTheInvariants) {
     const auto seed = setting("ORVANI_SOAK_SEED", 20021504);
     SCOPED_TRACE("ORVANI_SOAK_SEED=" + std::to_string(seed));
     std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     const std::vector<QWidget*> controls{controls_->oneRevolutionButton,
                                          controls_->manyRevolutionsButton,
                                          controls_->pauseButton,
@@ -78,9 +108,10 @@ TEST_F(Robustness, RandomClicksKeepTheInvariants) {
                                          controls_->chartHiddenButton,
                                          controls_->stopAtTodayBox,
                                          controls_->dateStopResumeButton};
-    const int Clicks = static_cast<int>(setting("ORVANI_SOAK_CLICKS", 2500));
-    int clicks = 0;
-    int violations = 0;
+    const int Actions = static_cast<int>(setting("ORVANI_SOAK_CLICKS", 2500));
+    int actions = 0;
+    std::map<std::string, int> violations;
+    int keysOnTheTitlePage = 0;
     long double lastMJD = State().model.currentMjd;
     auto reachable = [&](QWidget* w) {
         if (!controls_->titlePanel->isHidden())
@@ -90,28 +121,60 @@ TEST_F(Robustness, RandomClicksKeepTheInvariants) {
     auto clickSomething = [&] {
         QWidget* w = controls[random() % controls.size()];
         if (reachable(w)) {
-            ++clicks;
+            ++actions;
             Click(w);
         }
     };
+    auto pressSomething = [&] {
+        const SoakKey& key = SoakKeys[random() % std::size(SoakKeys)];
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == nullptr || (key.pressesAButton && focus == controls_->endButton))
+            return;
+        ++actions;
+        const bool onTitlePage = !controls_->titlePanel->isHidden();
+        const BeneathTitlePage before = StateBeneathTitlePage(*window_);
+        QTest::keyClick(focus, key.key, key.modifiers);
+        if (onTitlePage) {
+            ++keysOnTheTitlePage;
+            violations["a key on the title page changed something beneath it"] +=
+                StateBeneathTitlePage(*window_) != before;
+            violations["a key on the title page did other than Simulation would"] +=
+                !controls_->titlePanel->isHidden() == key.pressesAButton;
+        }
+        controls_->speedBar->SetPosition(100);
+    };
+    auto actSomehow = [&] {
+        if (random() % 2 == 0)
+            clickSomething();
+        else
+            pressSomething();
+    };
     SetPumpHook([&] {
-        violations += !controls_->pauseButton->isHidden() == !controls_->resumeButton->isHidden();
-        violations += State().model.dayAccumulator != 0.0L;
+        violations["Pause and Weiter both or neither shown"] +=
+            !controls_->pauseButton->isHidden() == !controls_->resumeButton->isHidden();
+        // Winding down releases the pause behind the buttons' back.
+        violations["Weiter shown while not paused"] +=
+            actions < Actions && !controls_->resumeButton->isHidden() && !State().run.paused;
+        violations["day accumulator between steps"] += State().model.dayAccumulator != 0.0L;
+        violations["the focus beneath the title page"] +=
+            !controls_->titlePanel->isHidden() && QApplication::focusWidget() != controls_->simulationButton;
         if (State().model.currentMjd != lastMJD && State().model.currentMjd != lastMJD + 1 &&
             State().model.currentMjd != orbit::StartMJD)
-            ++violations;
+            ++violations["the date jumped"];
         lastMJD = State().model.currentMjd;
-        if (clicks < Clicks && random() % 40 == 0)
-            clickSomething();
-        else if (clicks >= Clicks) {
+        if (actions < Actions && random() % 40 == 0)
+            actSomehow();
+        else if (actions >= Actions) {
             State().run.stopRequested = true; // wind down: release every wait
             State().run.paused = false;
         }
     });
-    while (clicks < Clicks)
-        clickSomething();
+    while (actions < Actions)
+        actSomehow();
     SetPumpHook({});
-    EXPECT_EQ(violations, 0);
+    std::erase_if(violations, [](const auto& entry) { return entry.second == 0; });
+    EXPECT_EQ(violations, (std::map<std::string, int>{}));
+    EXPECT_GT(keysOnTheTitlePage, Actions / 50);
     EXPECT_EQ(window_->Run().ActiveRuns(), 0);
     Click(controls_->endButton);
     EXPECT_FALSE(window_->isVisible());

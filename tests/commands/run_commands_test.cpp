@@ -42,7 +42,7 @@ TEST_F(RunCommands, NestedOneRevolutionRunsWholeThenTheOuterRevolutionResumes) {
     EXPECT_EQ(window_->Run().ActiveRuns(), 0);
 }
 
-TEST_F(RunCommands, NestedOneRevolutionInAPausedRunReleasesItButKeepsResumeShown) {
+TEST_F(RunCommands, NestedOneRevolutionInAPausedRunReleasesItAndOffersPause) {
     bool nestedStarted = false;
     OnDayStep(
         [&](int step) {
@@ -58,8 +58,8 @@ TEST_F(RunCommands, NestedOneRevolutionInAPausedRunReleasesItButKeepsResumeShown
         });
     Click(controls_->oneRevolutionButton);
     EXPECT_EQ(LastStep(), 100 + 5859 + (5859 - 100));
-    EXPECT_FALSE(controls_->resumeButton->isHidden());
-    EXPECT_TRUE(controls_->pauseButton->isHidden());
+    EXPECT_TRUE(controls_->resumeButton->isHidden());
+    EXPECT_FALSE(controls_->pauseButton->isHidden());
     EXPECT_FALSE(State().run.paused);
 }
 
@@ -227,8 +227,7 @@ TEST_F(RunCommands, InfoDuringARunCoversTheWindowAndTheRunGoesOn) {
         if (step == 200)
             Click(controls_->simulationButton);
         if (step == 201)
-            frameBackAfterSimulation =
-                OnScreen(controls_->skyPaintBox) == window_->Sky().Frame().Image();
+            frameBackAfterSimulation = OnScreen(controls_->skyPaintBox) == window_->Sky().Frame().Image();
     });
     Click(controls_->oneRevolutionButton);
     EXPECT_TRUE(coveredDuringRun);
@@ -243,8 +242,8 @@ TEST_F(RunCommands, InversionDuringARunRedrawsAtOnceAndTheRunCarriesOn) {
         if (step == 100) {
             Click(controls_->invertButton);
             shownAfterInversion = OnScreen(controls_->skyPaintBox);
-            expected = FrameWithStar(controls_->plainSkyPicture->Picture(), State().model.starX,
-                                     State().model.starY);
+            expected =
+                FrameWithStar(controls_->plainSkyPicture->Picture(), State().model.starX, State().model.starY);
         }
     });
     Click(controls_->oneRevolutionButton);
@@ -256,15 +255,39 @@ TEST_F(RunCommands, InversionDuringARunRedrawsAtOnceAndTheRunCarriesOn) {
     EXPECT_EQ(DayStepsSinceStart(), 5859);
 }
 
-TEST_F(RunCommands, PauseWhileIdleIsClearedByTheNextRunWithResumeStillShown) {
+TEST_F(RunCommands, PauseWhileIdleIsClearedByTheNextRunWhichOffersPause) {
     Click(controls_->pauseButton);
     EXPECT_TRUE(State().run.paused);
+    EXPECT_FALSE(controls_->resumeButton->isHidden());
+    bool pauseShownInTheRun = false;
+    OnDayStep([&](int step) {
+        if (step == 1)
+            pauseShownInTheRun = !controls_->pauseButton->isHidden();
+    });
     Click(controls_->oneRevolutionButton);
     EXPECT_EQ(DayStepsSinceStart(), 5859);
-    EXPECT_FALSE(controls_->resumeButton->isHidden());
-    Click(controls_->resumeButton);
+    EXPECT_TRUE(pauseShownInTheRun);
     EXPECT_FALSE(controls_->pauseButton->isHidden());
     EXPECT_FALSE(State().run.paused);
+}
+
+// Paused at today's date and by "Pause" as well: the date panel's "Weiter" lets the run
+// go on, and the run panel offers "Pause" again.
+TEST_F(RunCommands, TheDatePanelsResumeAfterPauseLeavesPauseOffered) {
+    Click(controls_->stopAtTodayBox);
+    bool released = false;
+    OnDayStep({}, [&](int) {
+        if (released)
+            return;
+        released = true;
+        Click(controls_->pauseButton);
+        Click(controls_->dateStopResumeButton);
+        EXPECT_FALSE(State().run.paused);
+        EXPECT_FALSE(controls_->pauseButton->isHidden());
+        State().run.stopRequested = true;
+    });
+    Click(controls_->manyRevolutionsButton);
+    EXPECT_TRUE(released) << "the run never halted at today's date";
 }
 
 TEST_F(RunCommands, KeyboardFocusStaysOnThePlaceOfPauseAndResume) {

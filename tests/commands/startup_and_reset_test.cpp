@@ -79,6 +79,16 @@ TEST_F(StartupAndReset, AfterActivationTheSkyIsInvertedWithAYellowStar) {
     EXPECT_EQ(window_->Sky().Frame().Image().pixel(0, 0), QColor(Qt::black).rgb()) << "black sky";
 }
 
+// The simulation as it first shows, right after "Simulation": the star on its start
+// pixel in yellow on the screen, the whole look exactly as "Neu" gives it.
+TEST_F(StartupAndReset, TheFirstViewOfTheSimulationIsTheStartLookOfNeu) {
+    const StartLook first = Look();
+    EXPECT_EQ(first.screen.pixel(194, 632), QColor(Qt::yellow).rgb());
+    EXPECT_EQ(first.screen, first.frame);
+    Click(controls_->newButton);
+    EXPECT_EQ(first, Look());
+}
+
 TEST_F(StartupAndReset, ResetAfterRunsAndInversionsRestoresTheStartLook) {
     Click(controls_->newButton); // the start look, presented
     const StartLook start = Look();

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -141,6 +142,36 @@ TEST(ScrollBarTest, RunsFromZeroToHundredAndEveryClickMovesItByOne) {
     bar.triggerAction(QAbstractSlider::SliderPageStepSub);
     EXPECT_EQ(bar.Position(), 95);
     EXPECT_EQ(bar.orientation(), Qt::Horizontal);
+}
+
+// The style marks no focus on a scroll bar; the bar frames itself in the highlight
+// colour while it has the focus, and only then.
+TEST(ScrollBarTest, IsFramedInTheHighlightColourWhileItHasTheFocus) {
+    QWidget window;
+    window.setGeometry(0, 0, 300, 60);
+    auto* bar = new ScrollBar(&window);
+    bar->setGeometry(16, 20, 233, 12);
+    auto* other = new Button(&window, QStringLiteral("OK"));
+    other->setGeometry(260, 20, 30, 20);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QRgb mark = bar->palette().color(QPalette::Highlight).rgb();
+    const auto frame = [&] {
+        DispatchPendingEvents();
+        const QImage shown = window.screen()->grabWindow(window.winId(), 16, 20, 233, 12).toImage();
+        std::vector<QRgb> edges;
+        for (int x = 0; x < 233; ++x)
+            edges.insert(edges.end(), {shown.pixel(x, 0), shown.pixel(x, 11)});
+        for (int y = 0; y < 12; ++y)
+            edges.insert(edges.end(), {shown.pixel(0, y), shown.pixel(232, y)});
+        return edges;
+    };
+    bar->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(frame(), std::vector<QRgb>(2 * 233 + 2 * 12, mark));
+    other->setFocus(Qt::TabFocusReason);
+    const std::vector<QRgb> unfocused = frame();
+    EXPECT_EQ(std::count(unfocused.begin(), unfocused.end(), mark), 0);
 }
 
 // The headless tests run on an offscreen screen configured to hold the whole window.

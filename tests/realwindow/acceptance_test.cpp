@@ -175,9 +175,9 @@ const AccessibleObject& AcceptanceTest::Control(const AccessibleTree& tree, std:
 
 ShownDate AcceptanceTest::DateShown() {
     const AccessibleTree tree = Accessible();
-    return {Control(tree, "text", "Form1/Datum/Tag").text,
-            Control(tree, "text", "Form1/Datum/Monat").text,
-            Control(tree, "text", "Form1/Datum/Jahr").text};
+    return {Control(tree, "text", "Orvani/Datum/Tag").text,
+            Control(tree, "text", "Orvani/Datum/Monat").text,
+            Control(tree, "text", "Orvani/Datum/Jahr").text};
 }
 
 void AcceptanceTest::SetFastestSpeed() {
@@ -187,7 +187,7 @@ void AcceptanceTest::SetFastestSpeed() {
         ClickAt(place::SpeedBarRightEnd());
     MovePointerAway();
     const auto position = [this] {
-        return Control(Accessible(), "scroll bar", "Form1/Steuerung/Simulationsgeschwindigkeit")
+        return Control(Accessible(), "scroll bar", "Orvani/Steuerung/Simulationsgeschwindigkeit")
             .value;
     };
     EXPECT_TRUE(WaitUntil([&] { return position() == 100.0; }, 5s))

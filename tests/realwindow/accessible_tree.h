@@ -12,7 +12,7 @@
 struct AccessibleObject {
     std::string role;
     // The names from the top-level window down to this object, joined by '/':
-    // "Form1/Datum/Tag".
+    // "Orvani/Datum/Tag".
     std::string path;
     std::string description;
     std::string text;            // an edit field's text

@@ -15,8 +15,8 @@ namespace {
 using namespace std::chrono_literals;
 
 const ShownDate Today{"14", "3", "2025"};
-constexpr std::string_view CheckBoxPath = "Form1/Datum/bei heutigem Datum anhalten";
-constexpr std::string_view DateContinuePath = "Form1/Datum/Weiter";
+constexpr std::string_view CheckBoxPath = "Orvani/Datum/bei heutigem Datum anhalten";
+constexpr std::string_view DateContinuePath = "Orvani/Datum/Weiter";
 
 class DateStopTest : public AcceptanceTest {};
 
@@ -37,8 +37,8 @@ TEST_F(DateStopTest, ManyRevolutionsHaltOnTodaysDateUntilTheDatePanelsResume) {
     EXPECT_EQ(DateShown(), Today);
     const AccessibleTree halted = Accessible();
     EXPECT_TRUE(Control(halted, "push button", DateContinuePath).showing);
-    EXPECT_TRUE(Control(halted, "push button", "Form1/Steuerung/Pause").showing);
-    EXPECT_FALSE(Control(halted, "push button", "Form1/Steuerung/Weiter").showing);
+    EXPECT_TRUE(Control(halted, "push button", "Orvani/Steuerung/Pause").showing);
+    EXPECT_FALSE(Control(halted, "push button", "Orvani/Steuerung/Weiter").showing);
     const QImage first = Screen();
     std::this_thread::sleep_for(1s);
     const QImage second = Screen();

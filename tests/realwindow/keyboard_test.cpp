@@ -49,7 +49,7 @@ class KeyboardTest : public AcceptanceTest {
 class EnterKeyTest : public KeyboardTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(EnterKeyTest, PressesTheFocusedButton) {
-    ASSERT_EQ(FocusedPath(), "Form1/Titel/Simulation");
+    ASSERT_EQ(FocusedPath(), "Orvani/Titel/Simulation");
     PressKey(GetParam());
     EXPECT_TRUE(PanelsShown(WaitForScreen(PanelsShown, 10s)))
         << GetParam() << " on \"Simulation\" did not uncover the panels";
@@ -78,9 +78,9 @@ TEST_F(KeyboardTest, TabVisitsTheCheckedButtonOfEachRadioGroupOnly) {
             break;
     }
     EXPECT_EQ(radioButtonsVisited, (std::set<std::string>{
-                                       "Form1/Steuerung/keine RV-Kurve",
-                                       "Form1/Bahnkurve/unsichtbar",
-                                       "Form1/Schwarzschild-Präzession/aus",
+                                       "Orvani/Steuerung/keine RV-Kurve",
+                                       "Orvani/Bahnkurve/unsichtbar",
+                                       "Orvani/Schwarzschild-Präzession/aus",
                                    }));
 }
 

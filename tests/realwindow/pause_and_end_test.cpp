@@ -65,8 +65,8 @@ TEST_F(PauseAndEndTest, PauseHoldsTheRunResumeLetsItGoOnEndEndsTheProgram) {
     EXPECT_EQ(Crop(second, place::SkyView), Crop(first, place::SkyView));
     EXPECT_EQ(Crop(second, place::ChartView), Crop(first, place::ChartView));
     const AccessibleTree whilePaused = Accessible();
-    EXPECT_TRUE(Showing(whilePaused, "Form1/Steuerung/Weiter"));
-    EXPECT_FALSE(Showing(whilePaused, "Form1/Steuerung/Pause"));
+    EXPECT_TRUE(Showing(whilePaused, "Orvani/Steuerung/Weiter"));
+    EXPECT_FALSE(Showing(whilePaused, "Orvani/Steuerung/Pause"));
     SaveForReadme(second);
 
     ClickAt(place::PauseOrContinue.center());
@@ -74,8 +74,8 @@ TEST_F(PauseAndEndTest, PauseHoldsTheRunResumeLetsItGoOnEndEndsTheProgram) {
     EXPECT_TRUE(WaitUntil([&] { return DateShown() != paused; }, 10s))
         << "the date stood still after \"Weiter\" at " << paused;
     const AccessibleTree goingOn = Accessible();
-    EXPECT_TRUE(Showing(goingOn, "Form1/Steuerung/Pause"));
-    EXPECT_FALSE(Showing(goingOn, "Form1/Steuerung/Weiter"));
+    EXPECT_TRUE(Showing(goingOn, "Orvani/Steuerung/Pause"));
+    EXPECT_FALSE(Showing(goingOn, "Orvani/Steuerung/Weiter"));
     EXPECT_LT(DateShown().Year(), 2018) << "the revolution ended before \"Ende\"";
 
     ClickAt(place::End.center());

@@ -52,7 +52,7 @@ class ScaledScreenTest : public AcceptanceTest, public testing::WithParamInterfa
         EXPECT_TRUE(WaitUntil(
             [&] {
                 return Control(Accessible(), "radio button",
-                               "Form1/Bahnkurve/sichtbar mit Koordinatensystem")
+                               "Orvani/Bahnkurve/sichtbar mit Koordinatensystem")
                     .checked;
             },
             10s));

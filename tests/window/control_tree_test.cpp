@@ -41,7 +41,8 @@ Kind KindOf(QWidget* control) {
     return Kind::Frame;
 }
 
-// Windowed controls take part in the tab order and lie above the non-windowed ones.
+// Windowed controls lie above the non-windowed ones and take part in the tab order,
+// all but the read-only date fields.
 bool Windowed(Kind kind) {
     return kind != Kind::Image && kind != Kind::Frame && kind != Kind::PaintBox &&
            kind != Kind::Label;
@@ -72,48 +73,48 @@ const std::vector<Designed> ControlTree = {
     {"coordinateSkyPicture", Kind::Image, "window", places::HiddenSkyPicture, "", State::Hidden,
      -1},
     {"backdrop", Kind::Frame, "window", ClientArea, "", State::Visible, -1},
-    {"skyPanel", Kind::Panel, "window", places::SkyPanel, "", State::Visible, 0},
+    {"skyPanel", Kind::Panel, "window", places::SkyPanel, "", State::Visible, 1},
     {"plainSkyPicture", Kind::Image, "skyPanel", places::SkyView, "", State::Visible, -1},
     {"skyPaintBox", Kind::PaintBox, "skyPanel", places::SkyView, "", State::Visible, -1},
-    {"runPanel", Kind::Panel, "window", places::RunPanel, "", State::Visible, 1},
+    {"runPanel", Kind::Panel, "window", places::RunPanel, "", State::Visible, 2},
     {"speedLabel", Kind::Label, "runPanel", At(places::SpeedLabel), "Simulationsgeschwindigkeit",
      State::Visible, -1},
     {"resumeButton", Kind::Button, "runPanel", places::PauseOrResumeButton, "Weiter", State::Hidden,
-     3},
-    {"endButton", Kind::Button, "runPanel", places::EndButton, "Ende", State::Visible, 0},
-    {"infoButton", Kind::Button, "runPanel", places::InfoButton, "Info", State::Visible, 1},
+     5},
+    {"endButton", Kind::Button, "runPanel", places::EndButton, "Ende", State::Visible, 7},
+    {"infoButton", Kind::Button, "runPanel", places::InfoButton, "Info", State::Visible, 6},
     {"pauseButton", Kind::Button, "runPanel", places::PauseOrResumeButton, "Pause", State::Visible,
-     2},
-    {"newButton", Kind::Button, "runPanel", places::NewButton, "Neu", State::Visible, 4},
+     4},
+    {"newButton", Kind::Button, "runPanel", places::NewButton, "Neu", State::Visible, 3},
     {"manyRevolutionsButton", Kind::Button, "runPanel", places::ManyRevolutionsButton,
-     "viele Umläufe", State::Visible, 5},
+     "viele Umläufe", State::Visible, 1},
     {"oneRevolutionButton", Kind::Button, "runPanel", places::OneRevolutionButton, "ein Umlauf",
-     State::Visible, 6},
-    {"speedBar", Kind::ScrollBar, "runPanel", places::SpeedBar, "", State::Visible, 7},
+     State::Visible, 0},
+    {"speedBar", Kind::ScrollBar, "runPanel", places::SpeedBar, "", State::Visible, 10},
     {"invertButton", Kind::Button, "runPanel", places::InvertButton, "Farbe invertieren",
-     State::Visible, 8},
+     State::Visible, 2},
     {"chartShownButton", Kind::Radio, "runPanel", places::ChartShownButton, "RV-Kurve",
-     State::Unchecked, 9},
+     State::Unchecked, 8},
     {"chartHiddenButton", Kind::Radio, "runPanel", places::ChartHiddenButton, "keine RV-Kurve",
-     State::Checked, 10},
-    {"datePanel", Kind::Panel, "window", places::DatePanel, "", State::Visible, 2},
+     State::Checked, 9},
+    {"datePanel", Kind::Panel, "window", places::DatePanel, "", State::Visible, 3},
     {"dayLabel", Kind::Label, "datePanel", At(places::DayLabel), "Tag", State::Visible, -1},
     {"monthLabel", Kind::Label, "datePanel", At(places::MonthLabel), "Monat", State::Visible, -1},
     {"yearLabel", Kind::Label, "datePanel", At(places::YearLabel), "Jahr", State::Visible, -1},
     {"dateLabel", Kind::Label, "datePanel", At(places::DateLabel), "Datum:", State::Visible, -1},
-    {"dayField", Kind::Edit, "datePanel", places::DayField, "", State::Visible, 0},
-    {"monthField", Kind::Edit, "datePanel", places::MonthField, "", State::Visible, 1},
-    {"yearField", Kind::Edit, "datePanel", places::YearField, "", State::Visible, 2},
+    {"dayField", Kind::Edit, "datePanel", places::DayField, "", State::Visible, -1},
+    {"monthField", Kind::Edit, "datePanel", places::MonthField, "", State::Visible, -1},
+    {"yearField", Kind::Edit, "datePanel", places::YearField, "", State::Visible, -1},
     {"stopAtTodayBox", Kind::CheckBox, "datePanel", places::StopAtTodayBox,
-     "bei heutigem Datum anhalten", State::Unchecked, 3},
+     "bei heutigem Datum anhalten", State::Unchecked, 0},
     {"dateStopResumeButton", Kind::Button, "datePanel", places::DateStopResumeButton, "Weiter",
-     State::Disabled, 4},
-    {"chartPanel", Kind::Panel, "window", places::ChartPanel, "", State::Hidden, 4},
+     State::Disabled, 1},
+    {"chartPanel", Kind::Panel, "window", places::ChartPanel, "", State::Hidden, 6},
     {"chartPicture", Kind::Image, "chartPanel", places::ChartView, "", State::Visible, -1},
     {"chartPaintBox", Kind::PaintBox, "chartPanel", places::ChartView, "", State::Visible, -1},
     {"chartLabel", Kind::Label, "chartPanel", At(places::ChartLabel), "Radialgeschwindigkeit",
      State::Visible, -1},
-    {"orbitViewPanel", Kind::Panel, "window", places::OrbitViewPanel, "", State::Visible, 5},
+    {"orbitViewPanel", Kind::Panel, "window", places::OrbitViewPanel, "", State::Visible, 4},
     {"orbitViewLabel", Kind::Label, "orbitViewPanel", At(places::OrbitViewLabel), "Bahnkurve",
      State::Visible, -1},
     {"orbitHiddenButton", Kind::Radio, "orbitViewPanel", places::OrbitHiddenButton, "unsichtbar",
@@ -122,14 +123,14 @@ const std::vector<Designed> ControlTree = {
      State::Unchecked, 1},
     {"orbitWithCoordinatesButton", Kind::Radio, "orbitViewPanel",
      places::OrbitWithCoordinatesButton, "sichtbar mit Koordinatensystem", State::Unchecked, 2},
-    {"precessionPanel", Kind::Panel, "window", places::PrecessionPanel, "", State::Visible, 6},
+    {"precessionPanel", Kind::Panel, "window", places::PrecessionPanel, "", State::Visible, 5},
     {"precessionLabel", Kind::Label, "precessionPanel", At(places::PrecessionLabel),
      "Schwarzschild-Präzession", State::Visible, -1},
     {"precessionOnButton", Kind::Radio, "precessionPanel", places::PrecessionOnButton, "ein",
      State::Unchecked, 0},
     {"precessionOffButton", Kind::Radio, "precessionPanel", places::PrecessionOffButton, "aus",
      State::Checked, 1},
-    {"titlePanel", Kind::Panel, "window", places::TitlePanel, "", State::Visible, 3},
+    {"titlePanel", Kind::Panel, "window", places::TitlePanel, "", State::Visible, 0},
     {"titlePicture", Kind::Image, "titlePanel", places::TitlePicture, "", State::Visible, -1},
     {"creditLabel", Kind::Label, "titlePanel", At(places::CreditLabel), "Orvani-Projekt 2020",
      State::Visible, -1},
@@ -236,7 +237,7 @@ TEST_F(ControlTreeTest, EveryControlIsAsDesigned) {
             EXPECT_EQ(checked, row.state == State::Checked);
         else
             EXPECT_FALSE(checked.has_value());
-        EXPECT_EQ(Windowed(row.kind), row.tab >= 0);
+        EXPECT_EQ(Windowed(row.kind) && row.kind != Kind::Edit, row.tab >= 0);
     }
 }
 
@@ -256,7 +257,7 @@ std::vector<QWidget*> TabChain(SimulationWindow& form,
 }
 
 TEST_F(ControlTreeTest, TabOrderFollowsEachParentsDesignedOrder) {
-    const std::vector<QWidget*> chain = TabChain(window_, controls_);
+    std::vector<QWidget*> chain = TabChain(window_, controls_);
     // Within a parent: its windowed children in their tab order. Across the window: the
     // panels' controls in the window's tab order of the panels.
     std::map<std::string, std::map<int, QWidget*>> designedByParent;
@@ -274,6 +275,10 @@ TEST_F(ControlTreeTest, TabOrderFollowsEachParentsDesignedOrder) {
         for (const auto& [childTab, child] : children)
             expected.push_back(child);
     }
+    // Tab goes round: the chain is compared from the first control of the design on.
+    const auto first = std::find(chain.begin(), chain.end(), expected.front());
+    ASSERT_NE(first, chain.end());
+    std::rotate(chain.begin(), first, chain.end());
     EXPECT_EQ(chain, expected);
 }
 

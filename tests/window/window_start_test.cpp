@@ -1,4 +1,4 @@
-// The main window at start: caption, size, icon, fonts, readable text on every ground,
+// The main window at start: title, size, icon, fonts, readable text on every ground,
 // the focus on "Simulation", and the window maximised over the screen.
 
 #include "platform/event_pump.h"
@@ -38,7 +38,7 @@ double Contrast(const QColor& a, const QColor& b) {
 
 TEST_F(WindowStartTest, CaptionDesignedAreaAndFonts) {
     SimulationWindow form;
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Form1"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Orvani"));
     EXPECT_EQ(form.geometry(), QRect(115, 190, 983, 938));
     const QFontInfo font(form.font());
     EXPECT_EQ(font.family(), QStringLiteral("Liberation Sans"));
@@ -106,9 +106,22 @@ TEST_F(WindowStartTest, IconIsThirtyTwoSquareInSixteenColoursWhiteOnBlack) {
         for (int x = 0; x < 32; ++x)
             used.insert(icon.pixel(x, y));
     EXPECT_EQ(icon.pixel(0, 0), qRgb(0, 0, 0));
-    EXPECT_TRUE(used.count(qRgb(255, 255, 255)));
+    // Greys only, the drawing in white as the 16-colour palette holds it.
+    for (const QRgb colour : used)
+        EXPECT_TRUE(qRed(colour) == qGreen(colour) && qGreen(colour) == qBlue(colour));
+    EXPECT_TRUE(used.count(qRgb(254, 254, 254)));
+}
+
+// One icon everywhere: the window shows the installed application icon, pixel for pixel.
+TEST_F(WindowStartTest, TheWindowIconIsTheInstalledIcon) {
+    const QImage installed = QImage(QString::fromUtf8(ORVANI_PACKAGING_DIR "/orvani.png"))
+                                 .convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(installed.size(), QSize(32, 32));
+    EXPECT_EQ(ProgramIconImage().convertToFormat(QImage::Format_RGB32), installed);
     SimulationWindow form;
-    EXPECT_FALSE(form.windowIcon().isNull());
+    EXPECT_EQ(form.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    EXPECT_EQ(form.windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_RGB32),
+              installed);
 }
 
 TEST_F(WindowStartTest, ShownMaximisedWithTheFocusOnSimulation) {
