@@ -102,8 +102,7 @@ std::int32_t RunPanel::SpeedBarPosition() const {
 
 // In reading order: top to bottom, left to right; the chart's radio group is one stop.
 QList<QWidget*> RunPanel::TabChain() const {
-    return {oneRevolutionButton_, manyRevolutionsButton_, invertButton_,
-            newButton_,           pauseButton_,           resumeButton_,
-            infoButton_,          endButton_,             chartShownButton_,
-            chartHiddenButton_,   speedBar_};
+    return {oneRevolutionButton_, manyRevolutionsButton_, invertButton_, newButton_,
+            pauseButton_,         resumeButton_,          infoButton_,   endButton_,
+            chartShownButton_,    chartHiddenButton_,     speedBar_};
 }

@@ -3,8 +3,8 @@
 // wherever the focus is; on the title page only full screen; a run command by key nests
 // in a run as a click does; F11 and Escape switch full screen.
 
-#include "simulation/guarded_arithmetic.h"
 #include "platform/handler_guard.h"
+#include "simulation/guarded_arithmetic.h"
 #include "tests/display/window_test.h"
 #include "window_controls.h"
 
@@ -79,7 +79,8 @@ TEST_F(KeyboardShortcuts, PageDownAndPauseClickResumeWhileItIsShown) {
     controls_->resumeButton->setVisible(true);
     for (const KeyCase& key : ButtonKeys)
         if (key.button == &WindowControls::pauseButton) {
-            EXPECT_EQ(ClicksOf(key, controls_->speedBar), std::vector<Button*>{controls_->resumeButton})
+            EXPECT_EQ(ClicksOf(key, controls_->speedBar),
+                      std::vector<Button*>{controls_->resumeButton})
                 << key.name;
         }
 }

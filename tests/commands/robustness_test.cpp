@@ -157,7 +157,8 @@ TEST_F(Robustness, RandomClicksAndKeysKeepTheInvariants) {
             actions < Actions && !controls_->resumeButton->isHidden() && !State().run.paused;
         violations["day accumulator between steps"] += State().model.dayAccumulator != 0.0L;
         violations["the focus beneath the title page"] +=
-            !controls_->titlePanel->isHidden() && QApplication::focusWidget() != controls_->simulationButton;
+            !controls_->titlePanel->isHidden() &&
+            QApplication::focusWidget() != controls_->simulationButton;
         if (State().model.currentMjd != lastMJD && State().model.currentMjd != lastMJD + 1 &&
             State().model.currentMjd != orbit::StartMJD)
             ++violations["the date jumped"];

@@ -227,7 +227,8 @@ TEST_F(RunCommands, InfoDuringARunCoversTheWindowAndTheRunGoesOn) {
         if (step == 200)
             Click(controls_->simulationButton);
         if (step == 201)
-            frameBackAfterSimulation = OnScreen(controls_->skyPaintBox) == window_->Sky().Frame().Image();
+            frameBackAfterSimulation =
+                OnScreen(controls_->skyPaintBox) == window_->Sky().Frame().Image();
     });
     Click(controls_->oneRevolutionButton);
     EXPECT_TRUE(coveredDuringRun);
@@ -242,8 +243,8 @@ TEST_F(RunCommands, InversionDuringARunRedrawsAtOnceAndTheRunCarriesOn) {
         if (step == 100) {
             Click(controls_->invertButton);
             shownAfterInversion = OnScreen(controls_->skyPaintBox);
-            expected =
-                FrameWithStar(controls_->plainSkyPicture->Picture(), State().model.starX, State().model.starY);
+            expected = FrameWithStar(controls_->plainSkyPicture->Picture(), State().model.starX,
+                                     State().model.starY);
         }
     });
     Click(controls_->oneRevolutionButton);
