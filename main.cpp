@@ -3,6 +3,7 @@
 // theme, the main window, and the event loop until the window is closed.
 
 #include "command/ephemeris_command.h"
+#include "command/measurements_command.h"
 #include "command_line.h"
 #include "platform/application.h"
 #include "platform/style_manager.h"
@@ -20,10 +21,12 @@ QStringList ArgumentsOf(int argc, char* argv[]) {
     return arguments;
 }
 
-// The table needs no display: a core application only, for the messages' language.
-int WriteEphemerisWithoutWindow(int argc, char* argv[], const CommandLine& commandLine) {
+// The tables need no display: a core application only, for the messages' language.
+int WriteTableWithoutWindow(int argc, char* argv[], const CommandLine& commandLine) {
     QCoreApplication application(argc, argv);
     InstallProgramTranslations(commandLine.language);
+    if (commandLine.action == CommandLine::Action::WriteMeasurements)
+        return WriteMeasurementComparison(commandLine.ephemerisOutput);
     return WriteEphemeris(commandLine.ephemeris, commandLine.ephemerisOutput);
 }
 
@@ -33,8 +36,9 @@ int main(int argc, char* argv[]) {
     const CommandLine commandLine = ParseCommandLine(ArgumentsOf(argc, argv));
     if (commandLine.action == CommandLine::Action::PrintAndExit)
         return PrintAndExit(commandLine);
-    if (commandLine.action == CommandLine::Action::WriteEphemeris)
-        return WriteEphemerisWithoutWindow(argc, argv, commandLine);
+    if (commandLine.action == CommandLine::Action::WriteEphemeris ||
+        commandLine.action == CommandLine::Action::WriteMeasurements)
+        return WriteTableWithoutWindow(argc, argv, commandLine);
     Application application(argc, argv);
     application.Initialize(commandLine.language);
     TrySetStyle(QStringLiteral("Aqua Light Slate"));
