@@ -1,5 +1,6 @@
 #include "display/sky_view.h"
 
+#include "display/measurement_marks.h"
 #include "platform/canvas.h"
 #include "platform/event_pump.h"
 #include "platform/guarded_arithmetic.h"
@@ -110,6 +111,16 @@ ImageControl& SkyView::Picture(OrbitView view) {
 
 void SkyView::DrawPictureIntoFrame(OrbitView view) {
     frame_.GetCanvas().Draw(0, 0, Picture(view).Picture());
+    if (choices_.MeasurementsShown())
+        DrawReachedMeasurementsIntoFrame();
+}
+
+// Into the frame only: the pictures, and with them the precession trace, stay as they are.
+void SkyView::DrawReachedMeasurementsIntoFrame() {
+    const ColourValue colour = SkyMeasurementColour(state_.invertCount);
+    for (const MeasurementMark& mark : SkyMeasurementMarks())
+        if (MarkShown(mark, state_.currentMjd))
+            DrawMeasurementMark(frame_.GetCanvas(), mark.x, mark.y, colour);
 }
 
 bool SkyView::TraceIsRecorded() const {

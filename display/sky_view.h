@@ -1,9 +1,9 @@
 #pragma once
 
-// The sky view: every frame is composed off screen from one of the three sky pictures
-// and the star's disc, then copied onto the sky's paint box in one piece. The sky view
-// owns that frame and the three backgrounds as they stood when it was created, which
-// "Neu" puts back.
+// The sky view: every frame is composed off screen from one of the three sky pictures,
+// the measurement marks when they are shown, and the star's disc, then copied onto the sky's paint
+// box in one piece. The sky view owns that frame and the three backgrounds as they stood when it
+// was created, which "Neu" puts back.
 
 #include "display/user_choices.h"
 #include "platform/bitmap.h"
@@ -30,7 +30,9 @@ class SkyView {
     // is on, marks the pixel in the two orbit pictures (the precession trace).
     void DrawStar(std::int32_t x, std::int32_t y);
 
-    // Draws the chosen background into the frame, then the star at its pixel.
+    // Draws the chosen background into the frame, then the star at its pixel. The
+    // background holds the marks of the measured positions the date has reached, when
+    // the measurements are shown.
     void ComposeFrame();
 
     // Copies the frame onto the paint box.
@@ -58,6 +60,7 @@ class SkyView {
   private:
     ImageControl& Picture(OrbitView view);
     void DrawPictureIntoFrame(OrbitView view);
+    void DrawReachedMeasurementsIntoFrame();
     bool TraceIsRecorded() const;
 
     SimulationState& state_;

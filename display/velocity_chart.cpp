@@ -1,12 +1,16 @@
 #include "display/velocity_chart.h"
 
 #include "display/chart_scale.h"
+#include "display/measurement_marks.h"
+#include "display/user_choices.h"
 #include "platform/canvas.h"
 #include "platform/colour_value.h"
 #include "platform/guarded_arithmetic.h"
 #include "platform/paint_box.h"
 #include "simulation/orbit_model.h"
 #include "simulation/simulation_state.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -30,8 +34,8 @@ std::int32_t ChartRow(double radialVelocity) {
         RoundHalfEven(PixelsPerMetrePerSecond * static_cast<long double>(radialVelocity))));
 }
 
-VelocityChart::VelocityChart(SimulationState& state, PaintBox& paintBox)
-    : state_(state), paintBox_(paintBox) {}
+VelocityChart::VelocityChart(SimulationState& state, const UserChoices& choices, PaintBox& paintBox)
+    : state_(state), choices_(choices), paintBox_(paintBox) {}
 
 void VelocityChart::Start() {
     state_.radialVelocity = RadialVelocityAt(0.0L, state_.periapsisArgument);
@@ -43,12 +47,39 @@ void VelocityChart::Extend() {
     const std::int32_t x = ChartColumn(state_.chartTime);
     canvas.SetPenColour(clBlue);
     const std::int32_t y = ChartRow(state_.radialVelocity);
+    const std::int32_t fromColumn = canvas.PenPosition().x();
     canvas.LineTo(x, y);
+    if (choices_.MeasurementsShown())
+        DrawMarksAlong(fromColumn, x);
     if (x < WrapColumn)
         return;
     state_.chartTime = 0.0;
     MovePenToLeftEdge();
     paintBox_.Refresh();
+    marksDrawn_.clear();
+}
+
+void VelocityChart::ShowReachedMeasurements() {
+    marksDrawn_.clear();
+    if (choices_.MeasurementsShown())
+        DrawMarksAlong(0, -1);
+}
+
+void VelocityChart::DrawMarksAlong(std::int32_t fromColumn, std::int32_t toColumn) {
+    const std::vector<MeasurementMark>& marks = ChartMeasurementMarks();
+    marksDrawn_.resize(marks.size(), false);
+    const std::int32_t left = std::min(fromColumn, toColumn) - MeasurementMarkArm;
+    const std::int32_t right = std::max(fromColumn, toColumn) + MeasurementMarkArm;
+    for (std::size_t index = 0; index < marks.size(); ++index) {
+        const MeasurementMark& mark = marks[index];
+        if (!MarkShown(mark, state_.currentMjd))
+            continue;
+        const bool passed = mark.x >= left && mark.x <= right;
+        if (marksDrawn_[index] && !passed)
+            continue;
+        DrawMeasurementMark(paintBox_.GetCanvas(), mark.x, mark.y, ChartMeasurementColour);
+        marksDrawn_[index] = true;
+    }
 }
 
 void VelocityChart::MovePenToLeftEdge() {

@@ -27,6 +27,9 @@ void SimulationWindow::DescribeForAssistiveTechnology() {
     SetAccessibleTexts(datePanel, tr("Datum"));
     SetAccessibleTexts(dateStopResumeButton, tr("Weiter"),
                        tr("Setzt die beim heutigen Datum angehaltene Simulation fort"));
+    SetAccessibleTexts(measurementsBox, tr("Messdaten"),
+                       tr("Zeigt die gemessenen Positionen und Radialgeschwindigkeiten des "
+                          "Sterns in der Himmelsansicht und im Diagramm"));
     SetAccessibleTexts(todayCalendar, tr("Heutiges Datum"));
     SetAccessibleTexts(chartPanel, tr("Radialgeschwindigkeit"));
     SetAccessibleTexts(chartPicture, tr("Leeres Diagramm der Radialgeschwindigkeit"));

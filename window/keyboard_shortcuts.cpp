@@ -3,7 +3,8 @@
 // projector. The keys act whatever control has the focus, once the simulation is shown;
 // on the title page they do nothing. A key presses its button as a click does, through
 // the button's click handler and the handler guard, so a run command given by key
-// during a run nests as a click would. Each button's tooltip names its keys.
+// during a run nests as a click would. Each button's tooltip names its keys; Ctrl+M
+// ticks or clears "Messdaten" as a click on it does.
 
 #include "platform/handler_guard.h"
 #include "window/simulation_window.h"
@@ -68,6 +69,12 @@ void SimulationWindow::CreateKeyboardShortcuts() {
     BindKey(QKeySequence(Qt::Key_F11), [this] { RunGuarded([this] { ToggleFullScreen(); }); });
     BindKey(QKeySequence(Qt::Key_Escape), [this] { RunGuarded([this] { LeaveFullScreen(); }); });
     NameKeysInTooltips(buttonKeys);
+    const QKeySequence measurementsKey(Qt::CTRL | Qt::Key_M);
+    BindKey(measurementsKey, [this] { measurementsBox->click(); });
+    measurementsBox->setToolTip(
+        tr("Gemessene Positionen und Radialgeschwindigkeiten des Sterns, 1992–2016 "
+           "(Gillessen et al. 2017, ApJ 837, 30)") +
+        QLatin1Char('\n') + KeysTip({measurementsKey}));
 }
 
 void SimulationWindow::BindKey(const QKeySequence& key, const std::function<void()>& command) {

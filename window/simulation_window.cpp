@@ -1,6 +1,7 @@
 #include "window/simulation_window.h"
 
 #include "platform/fonts.h"
+#include "platform/handler_guard.h"
 #include "window/window_icon.h"
 
 #include <QPalette>
@@ -47,7 +48,7 @@ void SimulationWindow::CreateSimulationParts() {
     sky_ = std::make_unique<SkyView>(
         state_, Choices(), SkyPictures{*plainSkyPicture, *orbitSkyPicture, *coordinateSkyPicture},
         *skyPaintBox);
-    chart_ = std::make_unique<VelocityChart>(state_, *chartPaintBox);
+    chart_ = std::make_unique<VelocityChart>(state_, Choices(), *chartPaintBox);
     dates_ = std::make_unique<DatePanel>(state_, DateFields{*dayField, *monthField, *yearField},
                                          DateStopControls{*stopAtTodayBox, *dateStopResumeButton},
                                          *todayCalendar);
@@ -70,6 +71,8 @@ void SimulationWindow::WireHandlers() {
     dateStopResumeButton->SetOnClick([this] { dates_->ResumeAfterDateStop(); });
     chartShownButton->SetOnClick([this] { ShowChart(); });
     chartHiddenButton->SetOnClick([this] { HideChart(); });
+    connect(measurementsBox, &QCheckBox::clicked, this,
+            [this] { RunGuarded([this] { ShowOrHideMeasurements(); }); });
     for (OrbitView view : {OrbitView::Hidden, OrbitView::Shown, OrbitView::WithCoordinates})
         OrbitViewButton(view)->SetOnClick([this, view] { ShowOrbitView(view); });
     SetOnFirstActivation([this] { ShowStartOfSimulation(); });
@@ -86,6 +89,10 @@ bool SimulationWindow::PrecessionOn() const {
 
 std::int32_t SimulationWindow::SpeedBarPosition() const {
     return speedBar->Position();
+}
+
+bool SimulationWindow::MeasurementsShown() const {
+    return measurementsBox->Checked();
 }
 
 RadioButton* SimulationWindow::OrbitViewButton(OrbitView view) const {

@@ -79,6 +79,7 @@ class SimulationWindow : public MainWindow, private UserChoices {
     Edit* yearField = nullptr;
     CheckBox* stopAtTodayBox = nullptr;
     Button* dateStopResumeButton = nullptr;
+    CheckBox* measurementsBox = nullptr;
 
     // The source of today's date, never shown.
     Calendar* todayCalendar = nullptr;
@@ -126,6 +127,8 @@ class SimulationWindow : public MainWindow, private UserChoices {
     void HideChart();
     void ShowOrbitView(OrbitView view);
     void InvertColours();
+    // "Messdaten": the measured positions and velocities appear or go.
+    void ShowOrHideMeasurements();
 
     SimulationState& State() { return state_; }
     SkyView& Sky() { return *sky_; }
@@ -159,6 +162,7 @@ class SimulationWindow : public MainWindow, private UserChoices {
     bool OrbitViewChosen(OrbitView view) const override;
     bool PrecessionOn() const override;
     std::int32_t SpeedBarPosition() const override;
+    bool MeasurementsShown() const override;
     RadioButton* OrbitViewButton(OrbitView view) const;
     const UserChoices& Choices() const { return *this; }
 

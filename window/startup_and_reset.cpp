@@ -13,6 +13,7 @@ void SimulationWindow::ShowStartOfSimulation() {
 }
 
 void SimulationWindow::Reset() {
+    measurementsBox->SetChecked(false);
     chartPaintBox->Refresh();
     state_.StartOver();
     dates_->Reset();

@@ -97,6 +97,7 @@ void SimulationWindow::CreateDatePanel() {
         Placed(new CheckBox(datePanel, tr("bei heutigem Datum anhalten")), 24, 118, 161, 35);
     dateStopResumeButton = Placed(new Button(datePanel, tr("Weiter")), 24, 153, 161, 22);
     dateStopResumeButton->SetEnabled(false);
+    measurementsBox = Placed(new CheckBox(datePanel, tr("Messdaten")), 24, 196, 161, 17);
 }
 
 void SimulationWindow::CreateCalendar() {
@@ -186,5 +187,7 @@ void SimulationWindow::SetTabOrder() {
             QWidget::setTabOrder(previous, control);
         previous = control;
     }
+    // "Messdaten" follows the date panel's "Weiter".
+    QWidget::setTabOrder(dateStopResumeButton, measurementsBox);
     simulationButton->setFocus();
 }

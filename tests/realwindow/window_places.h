@@ -33,6 +33,8 @@ inline const QRect MonthField = In(DatePanel, {80, 57, 41, 22});
 inline const QRect YearField = In(DatePanel, {136, 57, 57, 22});
 inline const QRect StopAtToday = In(DatePanel, {24, 118, 161, 35});
 inline const QRect DateContinue = In(DatePanel, {24, 153, 161, 22});
+inline const QRect Measurements = In(DatePanel, {24, 196, 161, 17});
+inline const QRect InvertColours = In(RunPanel, {52, 48, 161, 25});
 
 // The views: the sky view fills the sky panel, the chart lies below the chart panel's
 // caption strip.
