@@ -49,6 +49,16 @@ void SkyView::ComposeFrame() {
     DrawStar(state_.starX, state_.starY);
 }
 
+void SkyView::ComposeFrameIfMeasurementsReached() {
+    if (!choices_.MeasurementsShown())
+        return;
+    std::size_t reached = 0;
+    for (const MeasurementMark& mark : SkyMeasurementMarks())
+        reached += MarkShown(mark, state_.currentMjd) ? 1 : 0;
+    if (reached != reachedMarksInFrame_)
+        ComposeFrame();
+}
+
 void SkyView::PresentFrame() {
     paintBox_.GetCanvas().Draw(0, 0, frame_);
 }
@@ -118,9 +128,12 @@ void SkyView::DrawPictureIntoFrame(OrbitView view) {
 // Into the frame only: the pictures, and with them the precession trace, stay as they are.
 void SkyView::DrawReachedMeasurementsIntoFrame() {
     const ColourValue colour = SkyMeasurementColour(state_.invertCount);
+    reachedMarksInFrame_ = 0;
     for (const MeasurementMark& mark : SkyMeasurementMarks())
-        if (MarkShown(mark, state_.currentMjd))
+        if (MarkShown(mark, state_.currentMjd)) {
             DrawMeasurementMark(frame_.GetCanvas(), mark.x, mark.y, colour);
+            ++reachedMarksInFrame_;
+        }
 }
 
 bool SkyView::TraceIsRecorded() const {

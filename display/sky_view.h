@@ -8,6 +8,7 @@
 #include "display/user_choices.h"
 #include "platform/bitmap.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class ImageControl;
@@ -34,6 +35,10 @@ class SkyView {
     // background holds the marks of the measured positions the date has reached, when
     // the measurements are shown.
     void ComposeFrame();
+
+    // Composes the frame afresh when the date has just reached a measurement's epoch
+    // and the measurements are shown, so its cross appears on that day.
+    void ComposeFrameIfMeasurementsReached();
 
     // Copies the frame onto the paint box.
     void PresentFrame();
@@ -71,4 +76,6 @@ class SkyView {
     Bitmap savedPlain_;
     Bitmap savedOrbit_;
     Bitmap savedCoordinates_;
+    // How many measured positions the frame's crosses stood for when last drawn.
+    std::size_t reachedMarksInFrame_ = 0;
 };

@@ -86,6 +86,7 @@ void RevolutionRun::RunRevolution() {
         state_.dayAccumulator = state_.dayAccumulator + orbit::DayStep;
         if (!(state_.dayAccumulator < orbit::DayStep))
             dates_.AdvanceDay();
+        sky_.ComposeFrameIfMeasurementsReached();
         sky_.PresentFrame();
         WaitWhilePaused();
         if (walk.Complete() || state_.stopRequested)
