@@ -5,6 +5,7 @@
 
 #include "command/command_line.h"
 #include "command/ephemeris_command.h"
+#include "command/measurements_command.h"
 #include "platform/application.h"
 #include "platform/style_manager.h"
 #include "platform/translations.h"
@@ -22,10 +23,12 @@ QStringList ArgumentsOf(int argc, char* argv[]) {
     return arguments;
 }
 
-// The table needs no display: a core application only, for the messages' language.
-int WriteEphemerisWithoutWindow(int argc, char* argv[], const CommandLine& commandLine) {
+// The tables need no display: a core application only, for the messages' language.
+int WriteTableWithoutWindow(int argc, char* argv[], const CommandLine& commandLine) {
     QCoreApplication application(argc, argv);
     InstallProgramTranslations(commandLine.language);
+    if (commandLine.action == CommandLine::Action::WriteMeasurements)
+        return WriteMeasurementComparison(commandLine.ephemerisOutput);
     return WriteEphemeris(commandLine.ephemeris, commandLine.ephemerisOutput);
 }
 
@@ -35,8 +38,9 @@ int main(int argc, char* argv[]) {
     const CommandLine commandLine = ParseCommandLine(ArgumentsOf(argc, argv));
     if (commandLine.action == CommandLine::Action::PrintAndExit)
         return PrintAndExit(commandLine);
-    if (commandLine.action == CommandLine::Action::WriteEphemeris)
-        return WriteEphemerisWithoutWindow(argc, argv, commandLine);
+    if (commandLine.action == CommandLine::Action::WriteEphemeris ||
+        commandLine.action == CommandLine::Action::WriteMeasurements)
+        return WriteTableWithoutWindow(argc, argv, commandLine);
     if (!DisplayConfigured())
         return PrintAndExit(NoDisplayMessage(commandLine.language));
     Application application(argc, argv, places::WholeWindow);

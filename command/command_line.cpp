@@ -45,6 +45,10 @@ const QCommandLineOption EphemerisOption(
     QStringLiteral("ephemeris"),
     QT_TRANSLATE_NOOP("CommandLine",
                       "Schreibt die simulierten Messwerte als CSV-Tabelle, ohne Fenster."));
+const QCommandLineOption MeasurementsOption(
+    QStringLiteral("measurements"),
+    QT_TRANSLATE_NOOP("CommandLine", "Schreibt Modell gegen Messdaten (Gillessen et al. 2017) "
+                                     "als CSV-Tabelle, ohne Fenster."));
 const QCommandLineOption
     RevolutionsOption(QStringLiteral("revolutions"),
                       QT_TRANSLATE_NOOP("CommandLine", "Umläufe der Tabelle, 1 bis 100 (sonst 1)."),
@@ -59,8 +63,8 @@ const QCommandLineOption OutputOption(
     QStringLiteral("FILE"));
 
 QList<QCommandLineOption> Options() {
-    return {HelpOption,        VersionOption,    LanguageOption, EphemerisOption,
-            RevolutionsOption, PrecessionOption, OutputOption};
+    return {HelpOption,         VersionOption,     LanguageOption,   EphemerisOption,
+            MeasurementsOption, RevolutionsOption, PrecessionOption, OutputOption};
 }
 
 QString OptionNames(const QCommandLineOption& option) {
@@ -143,6 +147,35 @@ CommandLine ProblemOf(const Texts& texts, const QCommandLineParser& parser) {
     return UsageError(texts, ParserProblem(texts, parser.errorText()));
 }
 
+QString MisplacedDetails(const Texts& texts) {
+    return texts(QT_TRANSLATE_NOOP("CommandLine",
+                                   "„--revolutions“ und „--precession“ gelten nur mit "
+                                   "„--ephemeris“, „--output“ nur mit „--ephemeris“ oder "
+                                   "„--measurements“"));
+}
+
+// The file named by --output, standard output without it; an empty name is a mistake.
+CommandLine WithOutput(const Texts& texts, const QCommandLineParser& parser,
+                       CommandLine commandLine) {
+    commandLine.ephemerisOutput = parser.value(OutputOption);
+    if (parser.isSet(OutputOption) && commandLine.ephemerisOutput.isEmpty())
+        return UsageError(texts,
+                          texts(QT_TRANSLATE_NOOP("CommandLine", "--output ohne Dateinamen")));
+    return commandLine;
+}
+
+CommandLine Measurements(const Texts& texts, const QCommandLineParser& parser) {
+    if (parser.isSet(EphemerisOption))
+        return UsageError(
+            texts, texts(QT_TRANSLATE_NOOP("CommandLine", "„--measurements“ und „--ephemeris“ "
+                                                          "schließen einander aus")));
+    if (parser.isSet(RevolutionsOption) || parser.isSet(PrecessionOption))
+        return UsageError(texts, MisplacedDetails(texts));
+    CommandLine commandLine;
+    commandLine.action = CommandLine::Action::WriteMeasurements;
+    return WithOutput(texts, parser, commandLine);
+}
+
 CommandLine Ephemeris(const Texts& texts, const QCommandLineParser& parser) {
     CommandLine commandLine;
     commandLine.action = CommandLine::Action::WriteEphemeris;
@@ -159,11 +192,7 @@ CommandLine Ephemeris(const Texts& texts, const QCommandLineParser& parser) {
         commandLine.ephemeris.revolutions = revolutions;
     }
     commandLine.ephemeris.precession = parser.isSet(PrecessionOption);
-    commandLine.ephemerisOutput = parser.value(OutputOption);
-    if (parser.isSet(OutputOption) && commandLine.ephemerisOutput.isEmpty())
-        return UsageError(texts,
-                          texts(QT_TRANSLATE_NOOP("CommandLine", "--output ohne Dateinamen")));
-    return commandLine;
+    return WithOutput(texts, parser, commandLine);
 }
 
 bool AnyEphemerisDetail(const QCommandLineParser& parser) {
@@ -200,10 +229,13 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return Printing(HelpText(texts), false, 0);
     if (parser.isSet(VersionOption))
         return Printing(VersionText(), false, 0);
+    if (parser.isSet(MeasurementsOption)) {
+        CommandLine commandLine = Measurements(texts, parser);
+        commandLine.language = language;
+        return commandLine;
+    }
     if (!parser.isSet(EphemerisOption) && AnyEphemerisDetail(parser))
-        return UsageError(texts, texts(QT_TRANSLATE_NOOP(
-                                     "CommandLine", "„--revolutions“, „--precession“ und "
-                                                    "„--output“ gelten nur mit „--ephemeris“")));
+        return UsageError(texts, MisplacedDetails(texts));
     CommandLine commandLine =
         parser.isSet(EphemerisOption) ? Ephemeris(texts, parser) : CommandLine();
     commandLine.language = language;

@@ -11,9 +11,10 @@
 
 struct CommandLine {
     enum class Action {
-        OpenWindow,     // the usual start: the main window until it is closed
-        PrintAndExit,   // print `text` and end with `exitStatus`, no window
-        WriteEphemeris, // write the table of simulated observations, no window
+        OpenWindow,        // the usual start: the main window until it is closed
+        PrintAndExit,      // print `text` and end with `exitStatus`, no window
+        WriteEphemeris,    // write the table of simulated observations, no window
+        WriteMeasurements, // write the table of model against measurements, no window
     };
     Action action = Action::OpenWindow;
 
@@ -25,8 +26,9 @@ struct CommandLine {
     bool textIsError = false; // standard error instead of standard output
     int exitStatus = 0;
 
-    // For WriteEphemeris: which revolutions, and the file (standard output if empty).
+    // For WriteEphemeris: which revolutions.
     EphemerisRequest ephemeris;
+    // For WriteEphemeris and WriteMeasurements: the file (standard output if empty).
     QString ephemerisOutput;
 };
 

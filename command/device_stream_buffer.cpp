@@ -22,9 +22,17 @@ int DeviceStreamBuffer::sync() {
     return WriteBuffered() ? 0 : -1;
 }
 
+// A write cut short (at a file size limit) is followed by one for the rest, whose
+// failure leaves the device with the reason.
 bool DeviceStreamBuffer::WriteBuffered() {
     const qint64 size = pptr() - pbase();
-    const bool written = size == 0 || device_.write(pbase(), size) == size;
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 written = device_.write(pbase() + done, size - done);
+        if (written <= 0)
+            break;
+        done += written;
+    }
     setp(buffer_.data(), buffer_.data() + buffer_.size());
-    return written;
+    return done == size;
 }

@@ -4,12 +4,13 @@
 // or to a file, without a window and without a display. Needs QtCore only; its messages
 // are in the language of the program translation installed in the core application.
 
+#include "command/table_output.h"
 #include "simulation/ephemeris.h"
 
 #include <QString>
 
 // Exit status when the table could not be written.
-inline constexpr int EphemerisWriteErrorStatus = 2;
+inline constexpr int EphemerisWriteErrorStatus = TableWriteErrorStatus;
 
 // Writes the table for `request` to standard output, or to `outputPath` if it is not
 // empty: there the file appears whole or not at all, and a file already there is

@@ -1,6 +1,7 @@
 #include "display/sky_view.h"
 
 #include "display/display_state.h"
+#include "display/measurement_marks.h"
 #include "platform/canvas.h"
 #include "platform/event_pump.h"
 #include "platform/image_control.h"
@@ -55,6 +56,16 @@ void SkyView::ComposeFrame() {
         if (choices_.OrbitViewChosen(view))
             DrawPictureIntoFrame(view);
     DrawStar(model_.starX, model_.starY);
+}
+
+void SkyView::ComposeFrameIfMeasurementsReached() {
+    if (!choices_.MeasurementsShown())
+        return;
+    std::size_t reached = 0;
+    for (const MeasurementMark& mark : SkyMeasurementMarks())
+        reached += MarkShown(mark, model_.currentMjd) ? 1 : 0;
+    if (reached != reachedMarksInFrame_)
+        ComposeFrame();
 }
 
 void SkyView::PresentFrame() {
@@ -119,6 +130,19 @@ ImageControl& SkyView::Picture(OrbitView view) {
 
 void SkyView::DrawPictureIntoFrame(OrbitView view) {
     frame_.GetCanvas().Draw(0, 0, Picture(view).Picture());
+    if (choices_.MeasurementsShown())
+        DrawReachedMeasurementsIntoFrame();
+}
+
+// Into the frame only: the pictures, and with them the precession trace, stay as they are.
+void SkyView::DrawReachedMeasurementsIntoFrame() {
+    const QRgb colour = SkyMeasurementColour(display_.invertCount);
+    reachedMarksInFrame_ = 0;
+    for (const MeasurementMark& mark : SkyMeasurementMarks())
+        if (MarkShown(mark, model_.currentMjd)) {
+            DrawMeasurementMark(frame_.GetCanvas(), mark.x, mark.y, colour);
+            ++reachedMarksInFrame_;
+        }
 }
 
 bool SkyView::TraceIsRecorded() const {

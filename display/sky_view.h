@@ -1,13 +1,14 @@
 #pragma once
 
-// The sky view: every frame is composed off screen from one of the three sky pictures
-// and the star's disc, then copied onto the sky's paint box in one piece. The sky view
-// owns that frame and the three backgrounds as they stood when it was created, which
-// "Neu" puts back.
+// The sky view: every frame is composed off screen from one of the three sky pictures,
+// the measurement marks when they are shown, and the star's disc, then copied onto the sky's paint
+// box in one piece. The sky view owns that frame and the three backgrounds as they stood when it
+// was created, which "Neu" puts back.
 
 #include "display/user_choices.h"
 #include "platform/bitmap.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class ImageControl;
@@ -36,8 +37,14 @@ class SkyView {
     // is on, marks the pixel in the two orbit pictures (the precession trace).
     void DrawStar(std::int32_t x, std::int32_t y);
 
-    // Draws the chosen background into the frame, then the star at its pixel.
+    // Draws the chosen background into the frame, then the star at its pixel. The
+    // background holds the marks of the measured positions the date has reached, when
+    // the measurements are shown.
     void ComposeFrame();
+
+    // Composes the frame afresh when the date has just reached a measurement's epoch
+    // and the measurements are shown, so its cross appears on that day.
+    void ComposeFrameIfMeasurementsReached();
 
     // Copies the frame onto the paint box.
     void PresentFrame();
@@ -64,6 +71,7 @@ class SkyView {
   private:
     ImageControl& Picture(OrbitView view);
     void DrawPictureIntoFrame(OrbitView view);
+    void DrawReachedMeasurementsIntoFrame();
     bool TraceIsRecorded() const;
 
     ModelState& model_;
@@ -75,4 +83,6 @@ class SkyView {
     Bitmap savedPlain_;
     Bitmap savedOrbit_;
     Bitmap savedCoordinates_;
+    // How many measured positions the frame's crosses stood for when last drawn.
+    std::size_t reachedMarksInFrame_ = 0;
 };

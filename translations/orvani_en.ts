@@ -88,31 +88,20 @@ Options:
         <translation>--output without a file name</translation>
     </message>
     <message>
-        <source>„--revolutions“, „--precession“ und „--output“ gelten nur mit „--ephemeris“</source>
-        <translation>“--revolutions”, “--precession” and “--output” apply only with “--ephemeris”</translation>
+        <source>Schreibt Modell gegen Messdaten (Gillessen et al. 2017) als CSV-Tabelle, ohne Fenster.</source>
+        <translation>Writes the model against the measurements (Gillessen et al. 2017) as a CSV table, without a window.</translation>
     </message>
     <message>
         <source>keine Anzeige für das Fenster (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); ohne Fenster arbeiten „orvani --help“ und „orvani --ephemeris“.</source>
         <translation>no display for the window (neither DISPLAY nor WAYLAND_DISPLAY is set); without a window, “orvani --help” and “orvani --ephemeris” work.</translation>
     </message>
-</context>
-<context>
-    <name>EphemerisCommand</name>
     <message>
-        <source>„%1“</source>
-        <translation>“%1”</translation>
+        <source>„--revolutions“ und „--precession“ gelten nur mit „--ephemeris“, „--output“ nur mit „--ephemeris“ oder „--measurements“</source>
+        <translation>“--revolutions” and “--precession” apply only with “--ephemeris”, “--output” only with “--ephemeris” or “--measurements”</translation>
     </message>
     <message>
-        <source>die Tabelle kann nicht nach %1 geschrieben werden: %2</source>
-        <translation>cannot write the table to %1: %2</translation>
-    </message>
-    <message>
-        <source>die Tabelle kann nicht auf die Standardausgabe geschrieben werden: %1</source>
-        <translation>cannot write the table to standard output: %1</translation>
-    </message>
-    <message>
-        <source>das ist keine gewöhnliche Datei</source>
-        <translation>it is not a regular file</translation>
+        <source>„--measurements“ und „--ephemeris“ schließen einander aus</source>
+        <translation>“--measurements” and “--ephemeris” exclude each other</translation>
     </message>
 </context>
 <context>
@@ -132,6 +121,15 @@ Options:
     <message>
         <source>Style &apos;%1&apos; not found</source>
         <translation>Style &apos;%1&apos; not found</translation>
+    </message>
+</context>
+<context>
+    <name>MeasurementsCommand</name>
+    <message>
+        <source>Modell gegen Messung (%1): %2 Positionen, mittlere quadratische Abweichung %3 mas; %4 Radialgeschwindigkeiten, mittlere quadratische Abweichung %5 km/s
+</source>
+        <translation>Model against measurement (%1): %2 positions, root-mean-square difference %3 mas; %4 radial velocities, root-mean-square difference %5 km/s
+</translation>
     </message>
 </context>
 <context>
@@ -315,6 +313,37 @@ Options:
     <message>
         <source>Tasten: %1 oder %2</source>
         <translation>Keys: %1 or %2</translation>
+    </message>
+    <message>
+        <source>Messdaten</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Zeigt die gemessenen Positionen und Radialgeschwindigkeiten des Sterns in der Himmelsansicht und im Diagramm</source>
+        <translation>Shows the star&apos;s measured positions and radial velocities in the sky view and the chart</translation>
+    </message>
+    <message>
+        <source>Gemessene Positionen und Radialgeschwindigkeiten des Sterns, 1992–2016 (Gillessen et al. 2017, ApJ 837, 30)</source>
+        <translation>The star&apos;s measured positions and radial velocities, 1992–2016 (Gillessen et al. 2017, ApJ 837, 30)</translation>
+    </message>
+</context>
+<context>
+    <name>TableOutput</name>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>die Tabelle kann nicht nach %1 geschrieben werden: %2</source>
+        <translation>cannot write the table to %1: %2</translation>
+    </message>
+    <message>
+        <source>die Tabelle kann nicht auf die Standardausgabe geschrieben werden: %1</source>
+        <translation>cannot write the table to standard output: %1</translation>
+    </message>
+    <message>
+        <source>das ist keine gewöhnliche Datei</source>
+        <translation>it is not a regular file</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "platform/check_box.h"
 #include "platform/edit.h"
 #include "platform/fonts.h"
+#include "platform/handler_guard.h"
 #include "platform/label.h"
 #include "simulation/calendar_arithmetic.h"
 #include "window/layout_places.h"
@@ -49,13 +50,27 @@ void DatePanel::CreateControls() {
     resumeButton_ = Placed(new Button(this, tr("Weiter")), places::DateStopResumeButton,
                            "dateStopResumeButton");
     resumeButton_->setEnabled(false);
+    measurementsBox_ =
+        Placed(new CheckBox(this, tr("Messdaten")), places::MeasurementsBox, "measurementsBox");
     SetAccessibleTexts(this, tr("Datum"));
+    SetAccessibleTexts(measurementsBox_, tr("Messdaten"),
+                       tr("Zeigt die gemessenen Positionen und Radialgeschwindigkeiten des "
+                          "Sterns in der Himmelsansicht und im Diagramm"));
     SetAccessibleTexts(resumeButton_, tr("Weiter"),
                        tr("Setzt die beim heutigen Datum angehaltene Simulation fort"));
 }
 
 QList<QWidget*> DatePanel::TabChain() const {
-    return {stopAtTodayBox_, resumeButton_};
+    return {stopAtTodayBox_, resumeButton_, measurementsBox_};
+}
+
+bool DatePanel::MeasurementsShown() const {
+    return measurementsBox_->Checked();
+}
+
+void DatePanel::OnMeasurementsToggled(std::function<void()> toggled) {
+    connect(measurementsBox_, &QCheckBox::clicked, this,
+            [toggled = std::move(toggled)] { RunGuarded(toggled); });
 }
 
 void DatePanel::ShowDate(double mjd) {
@@ -97,6 +112,7 @@ void DatePanel::HideDateStopIfUnchecked() {
 }
 
 void DatePanel::Reset() {
+    measurementsBox_->SetChecked(false);
     stopAtTodayBox_->SetChecked(false);
     stopAtTodayBox_->setVisible(true);
     resumeButton_->setVisible(true);

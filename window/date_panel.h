@@ -50,6 +50,12 @@ class DatePanel final : public Panel {
     // "Neu": the stop is offered again, unticked, and the start date is shown.
     void Reset();
 
+    // "Messdaten": whether the measured positions and velocities are shown; `toggled`
+    // runs when the user ticks or clears the box. "Neu" clears it.
+    bool MeasurementsShown() const;
+    void OnMeasurementsToggled(std::function<void()> toggled);
+    CheckBox& MeasurementsBox() const { return *measurementsBox_; }
+
     // The panel's controls in reading order, for the window's tab chain. The date fields
     // are read, not typed into: no tab stops (screen readers still read them).
     QList<QWidget*> TabChain() const;
@@ -69,4 +75,5 @@ class DatePanel final : public Panel {
     Edit* yearField_;
     CheckBox* stopAtTodayBox_;
     Button* resumeButton_;
+    CheckBox* measurementsBox_;
 };

@@ -5,10 +5,13 @@
 // title page keeps every other key from the controls beneath it, see
 // title_page_key_filter.h). A key presses its button as a click does, through
 // the button's click handler and the handler guard, so a run command given by key
-// during a run nests as a click would. Each button's tooltip names its keys.
+// during a run nests as a click would. Each button's tooltip names its keys; Ctrl+M
+// ticks or clears "Messdaten" as a click on it does.
 
 #include "platform/button.h"
+#include "platform/check_box.h"
 #include "platform/handler_guard.h"
+#include "window/date_panel.h"
 #include "window/run_panel.h"
 #include "window/simulation_window.h"
 #include "window/title_page_key_filter.h"
@@ -84,6 +87,13 @@ void SimulationWindow::CreateKeyboardShortcuts() {
     connect(NewKey(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             [this] { RunGuarded([this] { LeaveFullScreen(); }); });
     NameKeysInTooltips(buttonKeys);
+    const QKeySequence measurementsKey(Qt::CTRL | Qt::Key_M);
+    CheckBox& measurementsBox = datePanel_->MeasurementsBox();
+    BindKey(measurementsKey, [&measurementsBox] { measurementsBox.click(); });
+    measurementsBox.setToolTip(
+        tr("Gemessene Positionen und Radialgeschwindigkeiten des Sterns, 1992–2016 "
+           "(Gillessen et al. 2017, ApJ 837, 30)") +
+        QLatin1Char('\n') + KeysTip({measurementsKey}));
     new TitlePageKeyFilter(*this, *titlePanel_, titlePanel_->SimulationButton());
 }
 

@@ -56,6 +56,7 @@ inline constexpr QRect MonthField(80, 57, 41, 22);
 inline constexpr QRect YearField(136, 57, 57, 22);
 inline constexpr QRect StopAtTodayBox(24, 118, 161, 35);
 inline constexpr QRect DateStopResumeButton(24, 153, 161, 22);
+inline constexpr QRect MeasurementsBox(24, 196, 161, 17);
 
 // In the orbit-view panel.
 inline constexpr QPoint OrbitViewLabel(92, 8);

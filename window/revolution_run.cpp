@@ -81,6 +81,7 @@ void RevolutionRun::RunRevolution() {
             static_cast<long double>(state_.display.chartTime) + orbit::DayStep);
         if (day.dateAdvanced)
             dates_.ShowNextDay();
+        sky_.ComposeFrameIfMeasurementsReached();
         sky_.PresentFrame();
         WaitWhilePaused();
         if (days.Complete() || state_.run.stopRequested)

@@ -44,7 +44,8 @@ void SimulationWindow::CreateSimulationParts() {
         state_.model, state_.display, Choices(),
         SkyPictures{skyPanel_->PlainPicture(), *orbitSkyPicture_, *coordinateSkyPicture_},
         skyPanel_->View());
-    chart_ = std::make_unique<VelocityChart>(state_.model, state_.display, chartPanel_->View());
+    chart_ = std::make_unique<VelocityChart>(state_.model, state_.display, Choices(),
+                                             chartPanel_->View());
     run_ = std::make_unique<RevolutionRun>(state_, Choices(), *sky_, *chart_, *datePanel_);
 }
 
@@ -66,6 +67,7 @@ void SimulationWindow::WireHandlers() {
     // run panel then offers "Pause", as that is what pressing it does now.
     datePanel_->OnResumeAfterDateStop([this] { runPanel_->OfferPause(); });
     run_->SetOnRevolutionStart([this] { runPanel_->OfferPause(); });
+    datePanel_->OnMeasurementsToggled([this] { ShowOrHideMeasurements(); });
     orbitViewPanel_->OnChoice([this](OrbitView view) { ShowOrbitView(view); });
     SetOnFirstActivation([this] { ShowStartOfSimulation(); });
     SetOnCloseRequest([this] { return MayCloseNow(); });
@@ -77,6 +79,10 @@ bool SimulationWindow::OrbitViewChosen(OrbitView view) const {
 
 bool SimulationWindow::PrecessionOn() const {
     return precessionPanel_->On();
+}
+
+bool SimulationWindow::MeasurementsShown() const {
+    return datePanel_->MeasurementsShown();
 }
 
 std::int32_t SimulationWindow::SpeedBarPosition() const {

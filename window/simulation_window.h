@@ -59,6 +59,8 @@ class SimulationWindow : public MainWindow, private UserChoices {
     void HideChart();
     void ShowOrbitView(OrbitView view);
     void InvertColours();
+    // "Messdaten": the measured positions and velocities appear or go.
+    void ShowOrHideMeasurements();
 
     SimulationState& State() { return state_; }
     SkyView& Sky() { return *sky_; }
@@ -84,6 +86,7 @@ class SimulationWindow : public MainWindow, private UserChoices {
     bool OrbitViewChosen(OrbitView view) const override;
     bool PrecessionOn() const override;
     std::int32_t SpeedBarPosition() const override;
+    bool MeasurementsShown() const override;
     const UserChoices& Choices() const { return *this; }
 
     // On the window's own surface, bottom to top: the two sky pictures with the orbit,

@@ -1,8 +1,9 @@
 // The commands that change what the window shows: the title page and the simulation,
-// the chart, the orbit view and the inverted colours.
+// the chart, the orbit view, the inverted colours and the measurements.
 
 #include "display/colour_inversion.h"
 #include "platform/event_pump.h"
+#include "platform/paint_box.h"
 #include "window/chart_panel.h"
 #include "window/run_panel.h"
 #include "window/simulation_window.h"
@@ -22,6 +23,11 @@ void SimulationWindow::ShowInfo() {
 
 void SimulationWindow::ShowChart() {
     chartPanel_->setVisible(true);
+    if (!MeasurementsShown())
+        return;
+    // Showing the chart repaints it bare; the marks go on once that has happened.
+    DispatchPendingEvents();
+    chart_->ShowReachedMeasurements();
 }
 
 void SimulationWindow::HideChart() {
@@ -30,6 +36,18 @@ void SimulationWindow::HideChart() {
 
 void SimulationWindow::ShowOrbitView(OrbitView view) {
     sky_->ShowView(view);
+}
+
+// The sky's frame is composed afresh, with or without the marks, in each chosen view;
+// the chart gets its marks, or is erased with its curve, which the run draws on.
+void SimulationWindow::ShowOrHideMeasurements() {
+    for (OrbitView view : {OrbitView::Hidden, OrbitView::Shown, OrbitView::WithCoordinates})
+        if (OrbitViewChosen(view))
+            ShowOrbitView(view);
+    if (MeasurementsShown())
+        chart_->ShowReachedMeasurements();
+    else
+        chartPanel_->View().Refresh();
 }
 
 // "Farbe invertieren": the three sky pictures become their negatives, the star and

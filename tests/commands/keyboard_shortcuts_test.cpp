@@ -105,6 +105,31 @@ TEST_F(KeyboardShortcuts, AnErrorInTheHandlerIsReportedByTheHandlerGuard) {
     EXPECT_EQ(reports, std::vector<QString>{QStringLiteral("Range check error")});
 }
 
+// Ctrl+M ticks and clears "Messdaten" wherever the focus is, and with it the crosses of
+// the measurements of 1992 to 2002 in the sky view; "Neu" clears it; on the title page
+// the key does nothing.
+TEST_F(KeyboardShortcuts, CtrlMTicksAndClearsMessdaten) {
+    const QPoint first1992Mark(230, 89); // 9.9 mas West, 170.2 mas North
+    const QRgb magenta = qRgb(255, 0, 255);
+    for (QWidget* focus : FocusPlaces()) {
+        focus->setFocus();
+        Press(Qt::Key_M, Qt::ControlModifier);
+        EXPECT_TRUE(controls_->measurementsBox->Checked()) << focus->accessibleName().toStdString();
+        EXPECT_EQ(OnScreen(controls_->skyPaintBox).pixel(first1992Mark), magenta);
+        Press(Qt::Key_M, Qt::ControlModifier);
+        EXPECT_FALSE(controls_->measurementsBox->Checked());
+        EXPECT_NE(OnScreen(controls_->skyPaintBox).pixel(first1992Mark), magenta);
+    }
+    Press(Qt::Key_M, Qt::ControlModifier);
+    Press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_FALSE(controls_->measurementsBox->Checked());
+    EXPECT_NE(OnScreen(controls_->skyPaintBox).pixel(first1992Mark), magenta);
+    window_->ShowInfo();
+    controls_->simulationButton->setFocus();
+    Press(Qt::Key_M, Qt::ControlModifier);
+    EXPECT_FALSE(controls_->measurementsBox->Checked());
+}
+
 // The real commands: F5 during a revolution runs a whole nested one, then the outer one
 // goes on to its end.
 TEST_F(KeyboardShortcuts, F5DuringARunNestsAWholeRevolution) {

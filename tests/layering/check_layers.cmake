@@ -6,12 +6,13 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(allowed_simulation simulation)
+set(allowed_measurements measurements simulation)
 set(allowed_platform platform)
 set(allowed_pictures pictures simulation)
-set(allowed_display display simulation platform)
-set(allowed_window window display pictures platform simulation)
-set(allowed_command command simulation platform)
-set(layers simulation platform pictures display window command)
+set(allowed_display display measurements simulation platform)
+set(allowed_window window display measurements pictures platform simulation)
+set(allowed_command command measurements simulation platform)
+set(layers simulation measurements platform pictures display window command)
 
 set(violations "")
 foreach(layer IN LISTS layers)

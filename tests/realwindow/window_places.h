@@ -35,6 +35,8 @@ inline const QRect MonthField = In(DatePanel, places::MonthField);
 inline const QRect YearField = In(DatePanel, places::YearField);
 inline const QRect StopAtToday = In(DatePanel, places::StopAtTodayBox);
 inline const QRect DateContinue = In(DatePanel, places::DateStopResumeButton);
+inline const QRect Measurements = In(DatePanel, places::MeasurementsBox);
+inline const QRect InvertColours = In(RunPanel, places::InvertButton);
 
 // The views: the sky view fills the sky panel, the chart lies below the chart panel's
 // caption strip.

@@ -62,6 +62,7 @@ class WindowControls {
     Edit* yearField = Named<Edit>("yearField");
     CheckBox* stopAtTodayBox = Named<CheckBox>("stopAtTodayBox");
     Button* dateStopResumeButton = Named<Button>("dateStopResumeButton");
+    CheckBox* measurementsBox = Named<CheckBox>("measurementsBox");
     Panel* chartPanel = Named<Panel>("chartPanel");
     ImageControl* chartPicture = Named<ImageControl>("chartPicture");
     PaintBox* chartPaintBox = Named<PaintBox>("chartPaintBox");

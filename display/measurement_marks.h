@@ -1,0 +1,42 @@
+#pragma once
+
+// The measurements in the views: a small cross on each measured position in the sky
+// view and on each measured radial velocity in the chart, shown once the simulated date
+// has reached the measurement's epoch. The data are those of Gillessen et al. 2017,
+// ApJ 837, 30, Table 5 (measurements/built_in_measurements.h).
+
+#include <QColor>
+#include <cstdint>
+#include <vector>
+
+class Canvas;
+
+// A cross of five pixels each way, two pixels from the centre in every direction.
+inline constexpr std::int32_t MeasurementMarkArm = 2;
+
+// The marks' colour in the sky view for an inversion count: on the dark sky (odd
+// counts) magenta, on the light sky green; never the colour of the orbit, the star or
+// the trace in either look.
+QRgb SkyMeasurementColour(std::int32_t invertCount);
+
+// The marks' colour in the chart, which is never inverted.
+inline constexpr QRgb ChartMeasurementColour = qRgb(255, 0, 0); // red
+
+// Draws one cross centred on (x, y); the canvas's pen colour and position are kept.
+void DrawMeasurementMark(Canvas& canvas, std::int32_t x, std::int32_t y, QRgb colour);
+
+// A measurement's place in a view and the day (whole MJD) from which it is shown.
+struct MeasurementMark {
+    std::int64_t shownFromDay;
+    std::int32_t x;
+    std::int32_t y;
+};
+
+// The sky view's marks, one per measured position, in the table's order.
+const std::vector<MeasurementMark>& SkyMeasurementMarks();
+
+// The chart's marks, one per measured radial velocity, in the table's order.
+const std::vector<MeasurementMark>& ChartMeasurementMarks();
+
+// Whether the simulated date `currentMjd` has reached the mark's day.
+bool MarkShown(const MeasurementMark& mark, long double currentMjd);
