@@ -4,7 +4,7 @@
 // chart's crosses are checked on a real screen, tests/realwindow/measurements_test.cpp.)
 
 #include "display/measurement_marks.h"
-#include "tests/display/window_test.h"
+#include "window_test.h"
 #include "window_controls.h"
 
 #include <cmath>

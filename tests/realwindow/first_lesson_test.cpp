@@ -287,6 +287,7 @@ TEST_F(FirstLessonTest, TabGoesRoundTheWindowInReadingOrder) {
                          "Orvani/Steuerung/keine RV-Kurve",
                          "Orvani/Steuerung/Simulationsgeschwindigkeit",
                          "Orvani/Datum/bei heutigem Datum anhalten",
+                         "Orvani/Datum/Messdaten",
                          "Orvani/Bahnkurve/unsichtbar",
                          "Orvani/Schwarzschild-Präzession/aus",
                      }));

@@ -2,10 +2,10 @@
 // parent, place, caption, initial state and tab position, and the stacking of the
 // controls that overlap.
 
+#include "program_theme.h"
 #include "window/layout_places.h"
 #include "window/simulation_window.h"
 #include "window_controls.h"
-#include "window_test_support.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -109,6 +109,8 @@ const std::vector<Designed> ControlTree = {
      "bei heutigem Datum anhalten", State::Unchecked, 0},
     {"dateStopResumeButton", Kind::Button, "datePanel", places::DateStopResumeButton, "Weiter",
      State::Disabled, 1},
+    {"measurementsBox", Kind::CheckBox, "datePanel", places::MeasurementsBox, "Messdaten",
+     State::Unchecked, 2},
     {"chartPanel", Kind::Panel, "window", places::ChartPanel, "", State::Hidden, 6},
     {"chartPicture", Kind::Image, "chartPanel", places::ChartView, "", State::Visible, -1},
     {"chartPaintBox", Kind::PaintBox, "chartPanel", places::ChartView, "", State::Visible, -1},
@@ -170,6 +172,7 @@ std::map<std::string, QWidget*> ControlsByName(SimulationWindow& form) {
         {"yearField", WindowControls(form).yearField},
         {"stopAtTodayBox", WindowControls(form).stopAtTodayBox},
         {"dateStopResumeButton", WindowControls(form).dateStopResumeButton},
+        {"measurementsBox", WindowControls(form).measurementsBox},
         {"chartPanel", WindowControls(form).chartPanel},
         {"chartPicture", WindowControls(form).chartPicture},
         {"chartPaintBox", WindowControls(form).chartPaintBox},

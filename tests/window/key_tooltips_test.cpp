@@ -4,7 +4,7 @@
 #include "platform/interface_language.h"
 #include "window/simulation_window.h"
 #include "window_controls.h"
-#include "window_test_support.h"
+#include "program_theme.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -7,7 +7,7 @@
 #include "platform/translations.h"
 #include "window/simulation_window.h"
 #include "window_controls.h"
-#include "window_test_support.h"
+#include "program_theme.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "window/simulation_window.h"
 #include "window/window_icon.h"
 #include "window_controls.h"
-#include "window_test_support.h"
+#include "program_theme.h"
 
 #include <QApplication>
 #include <QFontInfo>

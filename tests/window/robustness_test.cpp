@@ -3,8 +3,8 @@
 
 #include "platform/handler_guard.h"
 #include "simulation/orbit_constants.h"
-#include "tests/commands/beneath_title_page.h"
-#include "tests/display/window_test.h"
+#include "beneath_title_page.h"
+#include "window_test.h"
 #include "window_controls.h"
 
 #include <QApplication>

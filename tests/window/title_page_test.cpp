@@ -3,8 +3,8 @@
 // keys). "Info" and F1 put the focus on "Simulation", "Simulation" puts it on
 // "ein Umlauf".
 
-#include "tests/commands/beneath_title_page.h"
-#include "tests/display/window_test.h"
+#include "beneath_title_page.h"
+#include "window_test.h"
 #include "window_controls.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "display/sky_view.h"
 #include "simulation/orbit_constants.h"
-#include "tests/display/window_test.h"
+#include "window_test.h"
 #include "window_controls.h"
 
 #include <set>

@@ -5,7 +5,7 @@
 
 #include "platform/handler_guard.h"
 #include "simulation/guarded_arithmetic.h"
-#include "tests/display/window_test.h"
+#include "window_test.h"
 #include "window_controls.h"
 
 #include <QGuiApplication>
