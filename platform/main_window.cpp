@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 MainWindow::MainWindow() : QWidget(nullptr) {}
 
@@ -34,11 +35,30 @@ bool MainWindow::event(QEvent* event) {
     }
     if (event->type() == QEvent::Show && !shownOnce_) {
         shownOnce_ = true;
+        // The platform's reports of the window's state arrive at its window handle.
+        if (windowHandle() != nullptr)
+            windowHandle()->installEventFilter(this);
         // Once the events of showing have been handled: by then a window manager would
         // have activated the window.
         QTimer::singleShot(0, this, &MainWindow::AfterFirstShow);
     }
     return QWidget::event(event);
+}
+
+// A state change that the platform reports (not one the program asked for): on Wayland,
+// the compositor's answer to a request.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::WindowStateChange &&
+        event->spontaneous() && maximiseOnceNormal_ &&
+        (windowHandle()->windowStates() & (Qt::WindowFullScreen | Qt::WindowMaximized)) == 0)
+        // Once the compositor's configuration has been acknowledged and drawn.
+        QTimer::singleShot(0, this, [this] {
+            if (!maximiseOnceNormal_)
+                return;
+            maximiseOnceNormal_ = false;
+            showMaximized();
+        });
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::AfterFirstShow() {
@@ -69,9 +89,10 @@ void MainWindow::ToggleFullScreen() {
         EnterFullScreen();
 }
 
-// A window manager takes the frame away and fills the screen when asked for full
-// screen; without one, the window takes the screen's whole area itself.
+// A window manager or compositor takes the frame away and fills the screen when asked
+// for full screen; without one, the window takes the screen's whole area itself.
 void MainWindow::EnterFullScreen() {
+    maximiseOnceNormal_ = false;
     showFullScreen();
     if (!WindowManagerRuns() && screen() != nullptr)
         setGeometry(screen()->geometry());
@@ -80,6 +101,16 @@ void MainWindow::EnterFullScreen() {
 void MainWindow::LeaveFullScreen() {
     if (!isFullScreen())
         return;
+    if (OnWayland()) {
+        // Asked to go from full screen straight to maximised (Qt's wayland platform
+        // sends "maximise" before "leave full screen"), weston 10 answers with no size,
+        // and the window stays larger than the screen and not maximised; a bare QWidget
+        // was seen to die of the protocol error about its size there. Through the
+        // normal state instead, maximised once the compositor has confirmed it.
+        maximiseOnceNormal_ = true;
+        showNormal();
+        return;
+    }
     showMaximized();
     if (!WindowManagerRuns())
         FillAvailableArea();
