@@ -2,6 +2,7 @@
 
 #include "platform/fonts.h"
 #include "platform/main_window.h"
+#include "platform/memory.h"
 #include "platform/translations.h"
 
 #include <QtGlobal>
@@ -12,6 +13,7 @@ void UseWholeNumberScaleFactors() {
 }
 
 Application::Application(int& argc, char** argv) {
+    KeepLargeBuffersOnTheHeap();
     UseWholeNumberScaleFactors();
     application_ = std::make_unique<QApplication>(argc, argv);
 }

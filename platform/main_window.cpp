@@ -24,6 +24,10 @@ void MainWindow::SetDesignedGeometry(const QRect& geometry) {
 }
 
 void MainWindow::ShowMaximised() {
+    // Without a window manager, the window takes the available area before it is shown,
+    // so the first picture is drawn at the size it keeps.
+    if (!WindowManagerRuns() && screen() != nullptr)
+        setGeometry(screen()->availableGeometry());
     showMaximized();
 }
 
@@ -48,6 +52,12 @@ bool MainWindow::event(QEvent* event) {
 // A state change that the platform reports (not one the program asked for): on Wayland,
 // the compositor's answer to a request.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && firstActivationOnExpose_ &&
+        windowHandle()->isExposed()) {
+        firstActivationOnExpose_ = false;
+        // After the expose event, whose handling has painted the window.
+        QTimer::singleShot(0, this, &MainWindow::RunFirstActivation);
+    }
     if (watched == windowHandle() && event->type() == QEvent::WindowStateChange &&
         event->spontaneous() && maximiseOnceNormal_ &&
         (windowHandle()->windowStates() & (Qt::WindowFullScreen | Qt::WindowMaximized)) == 0)
@@ -66,7 +76,12 @@ void MainWindow::AfterFirstShow() {
     // resizing it here would pull it out of that state and its frame off the screen.
     if (isMaximized() && !WindowManagerRuns())
         FillAvailableArea();
-    RunFirstActivation();
+    // Once the window is on the screen: what the handler draws lies beneath the title
+    // page, and the window shows sooner when it comes after the first picture.
+    if (windowHandle() != nullptr && !windowHandle()->isExposed())
+        firstActivationOnExpose_ = true;
+    else
+        RunFirstActivation();
 }
 
 void MainWindow::FillAvailableArea() {

@@ -5,7 +5,7 @@
 // makes it full screen when asked; the window leaves its size to them. Without a window
 // manager (a bare X server) a window is neither maximised nor activated by anyone; the
 // window then takes the screen's available area itself and runs the first-activation
-// handler once it has been shown. In full screen the window fills the whole screen
+// handler once it is on the screen (after its first picture). In full screen the window fills the whole screen
 // without its frame; its controls keep their places from the top-left corner.
 
 #include <QWidget>
@@ -53,4 +53,6 @@ class MainWindow : public QWidget {
     // On Wayland, leaving full screen: the window has asked for the normal state and is
     // maximised once the compositor has confirmed it.
     bool maximiseOnceNormal_ = false;
+    // Shown but not yet on the screen: the first activation waits for the first expose.
+    bool firstActivationOnExpose_ = false;
 };

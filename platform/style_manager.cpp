@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyleFactory>
 
 namespace {
@@ -46,6 +47,23 @@ QString ButtonStyleSheet() {
              DisabledButton.name(), ControlText.name(), DisabledText.name());
 }
 
+// Fusion, with Qt's own pictures for the left and right arrows. Only the month
+// calendar's buttons ask for them, and the calendar is never shown; looking them up in
+// the desktop's icon theme cost some 10 ms of the program's start.
+class FusionStyle : public QProxyStyle {
+  public:
+    FusionStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    QIcon standardIcon(StandardPixmap picture, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (picture == SP_ArrowLeft)
+            return QIcon(QStringLiteral(":/qt-project.org/styles/commonstyle/images/left-16.png"));
+        if (picture == SP_ArrowRight)
+            return QIcon(QStringLiteral(":/qt-project.org/styles/commonstyle/images/right-16.png"));
+        return QProxyStyle::standardIcon(picture, option, widget);
+    }
+};
+
 } // namespace
 
 bool TrySetStyle(const QString& name) {
@@ -54,7 +72,7 @@ bool TrySetStyle(const QString& name) {
         return false;
     }
     themeActive = true;
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new FusionStyle);
     QApplication::setPalette(ThemePalette());
     qApp->setStyleSheet(ButtonStyleSheet());
     return true;
