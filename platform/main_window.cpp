@@ -49,8 +49,9 @@ bool MainWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-// A state change that the platform reports (not one the program asked for): on Wayland,
-// the compositor's answer to a request.
+// What the platform reports about the window: that it is on the screen, and a state
+// change the program did not ask for itself (on Wayland, the compositor's answer to a
+// request).
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::Expose && firstActivationOnExpose_ &&
         windowHandle()->isExposed()) {
