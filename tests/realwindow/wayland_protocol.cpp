@@ -1,6 +1,7 @@
 #include "wayland_protocol.h"
 
-#include <regex>
+#include <QRegularExpression>
+#include <QString>
 #include <sstream>
 #include <vector>
 
@@ -8,23 +9,24 @@ namespace wayland {
 
 namespace {
 
-// The groups of the last match of `pattern` in `log`, line by line.
+// The groups of the last match of `pattern` in `log`, line by line. (QRegularExpression:
+// GCC 12 warns of std::regex's insides when building with the sanitizers.)
 std::optional<std::vector<std::string>> LastMatch(const std::string& log,
-                                                  const std::regex& pattern) {
+                                                  const QRegularExpression& pattern) {
     std::optional<std::vector<std::string>> last;
     std::istringstream lines(log);
     for (std::string line; std::getline(lines, line);) {
-        std::smatch match;
-        if (!std::regex_search(line, match, pattern))
+        const QRegularExpressionMatch match = pattern.match(QString::fromStdString(line));
+        if (!match.hasMatch())
             continue;
         last.emplace();
-        for (std::size_t group = 1; group < match.size(); ++group)
-            last->push_back(match[group].str());
+        for (int group = 1; group <= pattern.captureCount(); ++group)
+            last->push_back(match.captured(group).toStdString());
     }
     return last;
 }
 
-std::optional<QSize> LastSize(const std::string& log, const std::regex& pattern) {
+std::optional<QSize> LastSize(const std::string& log, const QRegularExpression& pattern) {
     const auto groups = LastMatch(log, pattern);
     if (!groups)
         return std::nullopt;
@@ -38,7 +40,7 @@ bool MadeTopLevelWindow(const std::string& log) {
 }
 
 std::optional<std::string> AppId(const std::string& log) {
-    static const std::regex pattern(R"re(-> xdg_toplevel@\d+\.set_app_id\("([^"]*)"\))re");
+    static const QRegularExpression pattern(R"re(-> xdg_toplevel@\d+\.set_app_id\("([^"]*)"\))re");
     const auto groups = LastMatch(log, pattern);
     if (!groups)
         return std::nullopt;
@@ -56,12 +58,12 @@ std::optional<std::string> ProtocolError(const std::string& log) {
 }
 
 std::optional<QSize> LastConfiguredSize(const std::string& log) {
-    static const std::regex pattern(R"(\] xdg_toplevel@\d+\.configure\((\d+), (\d+), )");
+    static const QRegularExpression pattern(R"(\] xdg_toplevel@\d+\.configure\((\d+), (\d+), )");
     return LastSize(log, pattern);
 }
 
 std::optional<QSize> LastWindowGeometry(const std::string& log) {
-    static const std::regex pattern(
+    static const QRegularExpression pattern(
         R"(-> xdg_surface@\d+\.set_window_geometry\(-?\d+, -?\d+, (\d+), (\d+)\))");
     return LastSize(log, pattern);
 }

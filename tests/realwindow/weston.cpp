@@ -6,8 +6,9 @@
 #include <fcntl.h>
 #include <cstdlib>
 #include <filesystem>
+#include <QRegularExpression>
+#include <QString>
 #include <fstream>
-#include <regex>
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
@@ -48,34 +49,37 @@ bool FoundOnPath(const std::string& program) {
 } // namespace
 
 std::vector<SceneView> ParseScene(const std::string& text) {
-    static const std::regex layerLine(R"(^Layer \d+ \(pos 0x([0-9a-fA-F]+)\):)");
-    static const std::regex viewLine(
+    static const QRegularExpression layerLine(R"(^Layer \d+ \(pos 0x([0-9a-fA-F]+)\):)");
+    static const QRegularExpression viewLine(
         R"(^\s*View \d+ \(role ([^,]*), PID (\d+), surface ID \d+, (.*), 0x[0-9a-fA-F]+\):)");
-    static const std::regex positionLine(
+    static const QRegularExpression positionLine(
         R"(position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\))");
-    static const std::regex opaqueLine(R"(\[opaque: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)\])");
+    static const QRegularExpression opaqueLine(
+        R"(\[opaque: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)\])");
+    const auto corners = [](const QRegularExpressionMatch& match) {
+        return Between(match.captured(1).toInt(), match.captured(2).toInt(),
+                       match.captured(3).toInt(), match.captured(4).toInt());
+    };
     std::vector<SceneView> views;
     unsigned currentLayer = 0;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
-        std::smatch match;
-        if (std::regex_search(line, match, layerLine)) {
-            currentLayer = static_cast<unsigned>(std::stoul(match[1].str(), nullptr, 16));
-        } else if (std::regex_search(line, match, viewLine)) {
-            SceneView view;
-            view.layer = currentLayer;
-            view.role = match[1].str();
-            view.pid = static_cast<pid_t>(std::stol(match[2].str()));
-            view.label = match[3].str();
-            views.push_back(view);
+        const QString row = QString::fromStdString(line);
+        if (const auto match = layerLine.match(row); match.hasMatch()) {
+            currentLayer = match.captured(1).toUInt(nullptr, 16);
+        } else if (const auto view = viewLine.match(row); view.hasMatch()) {
+            SceneView found;
+            found.layer = currentLayer;
+            found.role = view.captured(1).toStdString();
+            found.pid = static_cast<pid_t>(view.captured(2).toLong());
+            found.label = view.captured(3).toStdString();
+            views.push_back(found);
         } else if (views.empty()) {
             continue;
-        } else if (std::regex_search(line, match, positionLine)) {
-            views.back().position = Between(std::stoi(match[1]), std::stoi(match[2]),
-                                            std::stoi(match[3]), std::stoi(match[4]));
-        } else if (std::regex_search(line, match, opaqueLine)) {
-            views.back().opaque = Between(std::stoi(match[1]), std::stoi(match[2]),
-                                          std::stoi(match[3]), std::stoi(match[4]));
+        } else if (const auto position = positionLine.match(row); position.hasMatch()) {
+            views.back().position = corners(position);
+        } else if (const auto opaque = opaqueLine.match(row); opaque.hasMatch()) {
+            views.back().opaque = corners(opaque);
         } else if (line.find("[fully opaque]") != std::string::npos) {
             views.back().opaque = views.back().position;
         }
