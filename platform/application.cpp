@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include "platform/main_window.h"
+#include "platform/memory.h"
 #include "platform/screen_scale.h"
 #include "platform/translations.h"
 
@@ -14,6 +15,7 @@ void UseWholeNumberScaleFactors() {
 Application::Application(int& argc, char** argv, QSize designedSize) {
     if (designedSize.isValid())
         ChooseWholeNumberScale(designedSize);
+    KeepLargeBuffersOnTheHeap();
     UseWholeNumberScaleFactors();
     application_ = std::make_unique<QApplication>(argc, argv);
 }
@@ -25,7 +27,11 @@ void Application::Initialize(const QString& language) {
     if (!InstallQtTranslations(language))
         qWarning("Qt's translations for \"%s\" were not found; Qt's own texts stay English.",
                  qPrintable(language));
+    // On X11 the windows' class (WM_CLASS) is the application's name, which the desktop
+    // entry names as its StartupWMClass; on Wayland their app_id is the desktop entry's
+    // name. Either way a dock finds the entry's icon and name for the window.
     QApplication::setApplicationName(QStringLiteral("Orvani"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORVANI_APP_ID));
     QApplication::setQuitOnLastWindowClosed(true);
 }
 

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 MainWindow::MainWindow() : QWidget(nullptr) {}
 
@@ -27,6 +28,10 @@ void MainWindow::SetDesignedGeometry(const QRect& geometry) {
 }
 
 void MainWindow::ShowMaximised() {
+    // Without a window manager, the window takes the available area before it is shown,
+    // so the first picture is drawn at the size it keeps.
+    if (!WindowManagerRuns() && screen() != nullptr)
+        setGeometry(screen()->availableGeometry());
     showMaximized();
 }
 
@@ -38,6 +43,9 @@ bool MainWindow::event(QEvent* event) {
     }
     if (event->type() == QEvent::Show && !shownOnce_) {
         shownOnce_ = true;
+        // The platform's reports of the window's state arrive at its window handle.
+        if (windowHandle() != nullptr)
+            windowHandle()->installEventFilter(this);
         // Once the events of showing have been handled: by then a window manager would
         // have activated the window.
         QTimer::singleShot(0, this, &MainWindow::AfterFirstShow);
@@ -45,12 +53,40 @@ bool MainWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+// What the platform reports about the window: that it is on the screen, and a state
+// change the program did not ask for itself (on Wayland, the compositor's answer to a
+// request).
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && firstActivationOnExpose_ &&
+        windowHandle()->isExposed()) {
+        firstActivationOnExpose_ = false;
+        // After the expose event, whose handling has painted the window.
+        QTimer::singleShot(0, this, &MainWindow::RunFirstActivation);
+    }
+    if (watched == windowHandle() && event->type() == QEvent::WindowStateChange &&
+        event->spontaneous() && maximiseOnceNormal_ &&
+        (windowHandle()->windowStates() & (Qt::WindowFullScreen | Qt::WindowMaximized)) == 0)
+        // Once the compositor's configuration has been acknowledged and drawn.
+        QTimer::singleShot(0, this, [this] {
+            if (!maximiseOnceNormal_)
+                return;
+            maximiseOnceNormal_ = false;
+            showMaximized();
+        });
+    return QWidget::eventFilter(watched, event);
+}
+
 void MainWindow::AfterFirstShow() {
     // A window manager maximises the window itself, framed, and marks it maximised;
     // resizing it here would pull it out of that state and its frame off the screen.
     if (isMaximized() && !WindowManagerRuns())
         FillAvailableArea();
-    RunFirstActivation();
+    // Once the window is on the screen: what the handler draws lies beneath the title
+    // page, and the window shows sooner when it comes after the first picture.
+    if (windowHandle() != nullptr && !windowHandle()->isExposed())
+        firstActivationOnExpose_ = true;
+    else
+        RunFirstActivation();
 }
 
 void MainWindow::FillAvailableArea() {
@@ -73,9 +109,10 @@ void MainWindow::ToggleFullScreen() {
         EnterFullScreen();
 }
 
-// A window manager takes the frame away and fills the screen when asked for full
-// screen; without one, the window takes the screen's whole area itself.
+// A window manager or compositor takes the frame away and fills the screen when asked
+// for full screen; without one, the window takes the screen's whole area itself.
 void MainWindow::EnterFullScreen() {
+    maximiseOnceNormal_ = false;
     showFullScreen();
     if (!WindowManagerRuns() && screen() != nullptr)
         setGeometry(screen()->geometry());
@@ -84,6 +121,16 @@ void MainWindow::EnterFullScreen() {
 void MainWindow::LeaveFullScreen() {
     if (!isFullScreen())
         return;
+    if (OnWayland()) {
+        // Asked to go from full screen straight to maximised (Qt's wayland platform
+        // sends "maximise" before "leave full screen"), weston 10 answers with no size,
+        // and the window stays larger than the screen and not maximised; a bare QWidget
+        // was seen to die of the protocol error about its size there. Through the
+        // normal state instead, maximised once the compositor has confirmed it.
+        maximiseOnceNormal_ = true;
+        showNormal();
+        return;
+    }
     showMaximized();
     if (!WindowManagerRuns())
         FillAvailableArea();

@@ -1,11 +1,12 @@
 #pragma once
 
 // The program's main window: shown maximised, with a handler that runs once, at its
-// first activation. A running window manager maximises it. Without a window manager (a
-// bare X server) a window is neither maximised nor activated by anyone; the window then
-// takes the screen's available area itself and runs the first-activation handler once
-// it has been shown. In full screen the window fills the whole screen without its frame;
-// its controls keep their places from the top-left corner.
+// first activation. A running window manager or a Wayland compositor maximises it and
+// makes it full screen when asked; the window leaves its size to them. Without a window
+// manager (a bare X server) a window is neither maximised nor activated by anyone; the
+// window then takes the screen's available area itself and runs the first-activation
+// handler once it is on the screen (after its first picture). In full screen the window fills the
+// whole screen without its frame; its controls keep their places from the top-left corner.
 
 #include <QWidget>
 #include <functional>
@@ -35,6 +36,7 @@ class MainWindow : public QWidget {
 
   protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -47,4 +49,9 @@ class MainWindow : public QWidget {
     std::function<bool()> onCloseRequest_;
     bool firstActivationDone_ = false;
     bool shownOnce_ = false;
+    // On Wayland, leaving full screen: the window has asked for the normal state and is
+    // maximised once the compositor has confirmed it.
+    bool maximiseOnceNormal_ = false;
+    // Shown but not yet on the screen: the first activation waits for the first expose.
+    bool firstActivationOnExpose_ = false;
 };

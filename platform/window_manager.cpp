@@ -38,7 +38,14 @@ std::optional<xcb_window_t> WindowProperty(xcb_connection_t* connection, xcb_win
 
 } // namespace
 
+bool OnWayland() {
+    // "wayland", or a variant such as "wayland-egl".
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 bool WindowManagerRuns() {
+    if (OnWayland())
+        return true;
     // The offscreen platform offers the interface without a connection.
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;

@@ -4,11 +4,11 @@
 #   scripts/install-dependencies.sh [--tests]
 set -euo pipefail
 packages=(g++ cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools libx11-dev qt6-translations-l10n fontconfig
-          fonts-liberation2 fonts-dejavu-core)
+          fonts-liberation2 fonts-dejavu-core qt6-wayland)
 if [ "${1:-}" = "--tests" ]; then
     packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils x11-xserver-utils
                imagemagick faketime appstream desktop-file-utils dpkg-dev dbus python3-pyatspi
-               openbox)
+               openbox weston)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -91,9 +91,15 @@ std::string AcceptanceTest::ScreenshotPath() const {
 }
 
 void AcceptanceTest::LaunchProgram(const std::vector<std::string>& extraEnvironment) {
-    // A German desktop unless the test says otherwise, whatever the machine's settings.
-    std::vector<std::string> environment = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1", "LANGUAGE=de",
-                                            "LANG=de_DE.UTF-8", "LC_ALL=", "LC_MESSAGES="};
+    // A German desktop unless the test says otherwise, whatever the machine's settings;
+    // on the X server, even where the tests run inside a Wayland session (WAYLAND_DISPLAY
+    // would take the program to the session's compositor).
+    std::vector<std::string> environment = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1",
+                                            "LANGUAGE=de",
+                                            "LANG=de_DE.UTF-8",
+                                            "LC_ALL=",
+                                            "LC_MESSAGES=",
+                                            "QT_QPA_PLATFORM=xcb"};
     environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
     program_ = std::make_unique<RunningProgram>(environment);
     ASSERT_TRUE(program_->Started()) << "could not start " ORVANI_PROGRAM;

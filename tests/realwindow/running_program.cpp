@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <span>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -36,17 +38,24 @@ std::vector<std::string> MergedEnvironment(const std::vector<std::string>& extra
 
 } // namespace
 
-RunningProgram::RunningProgram(const std::vector<std::string>& extraEnvironment) {
+RunningProgram::RunningProgram(const std::vector<std::string>& extraEnvironment,
+                               const std::string& errorFile) {
     std::vector<std::string> environment = MergedEnvironment(extraEnvironment);
     std::vector<char*> environmentPointers;
     for (std::string& entry : environment)
         environmentPointers.push_back(entry.data());
     environmentPointers.push_back(nullptr);
     char* arguments[] = {const_cast<char*>(ORVANI_PROGRAM), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!errorFile.empty())
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = -1;
-    if (posix_spawn(&pid, ORVANI_PROGRAM, nullptr, nullptr, arguments,
+    if (posix_spawn(&pid, ORVANI_PROGRAM, &actions, nullptr, arguments,
                     environmentPointers.data()) == 0)
         pid_ = pid;
+    posix_spawn_file_actions_destroy(&actions);
 }
 
 RunningProgram::~RunningProgram() {

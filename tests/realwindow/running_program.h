@@ -13,7 +13,9 @@
 class RunningProgram {
   public:
     // `extraEnvironment` holds "NAME=value" entries, which win over the inherited ones.
-    explicit RunningProgram(const std::vector<std::string>& extraEnvironment = {});
+    // With `errorFile`, what the program writes to its standard error goes there.
+    explicit RunningProgram(const std::vector<std::string>& extraEnvironment = {},
+                            const std::string& errorFile = {});
     ~RunningProgram();
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
