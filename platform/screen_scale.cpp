@@ -1,5 +1,7 @@
 #include "platform/screen_scale.h"
 
+#include "platform/xcb_replies.h"
+
 #include <QList>
 #include <algorithm>
 #include <cmath>
@@ -28,17 +30,7 @@ bool StartsOnX11() {
                               : platform.startsWith("xcb");
 }
 
-template <typename Reply> using ReplyHandle = std::unique_ptr<Reply, decltype(&std::free)>;
 using ConnectionHandle = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    const ReplyHandle<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 1, static_cast<uint16_t>(strlen(name)), name),
-            nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
 
 // The raw bytes of a property of `window`; empty where it is missing.
 QByteArray Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,

@@ -1,5 +1,7 @@
 #include "platform/window_manager.h"
 
+#include "platform/xcb_replies.h"
+
 #include <QGuiApplication>
 #include <cstdlib>
 #include <cstring>
@@ -8,17 +10,6 @@
 #include <xcb/xcb.h>
 
 namespace {
-
-template <typename Reply> using ReplyHandle = std::unique_ptr<Reply, decltype(&std::free)>;
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    const ReplyHandle<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 1, static_cast<uint16_t>(strlen(name)), name),
-            nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
 
 // The window named by the window property `property` of `window`; nothing when the
 // property is missing or `window` no longer exists.

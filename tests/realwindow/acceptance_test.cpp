@@ -158,6 +158,19 @@ QImage AcceptanceTest::WaitForSkyStill(const std::function<bool(const QImage& sk
         limit);
 }
 
+std::string AcceptanceTest::FocusedPath(std::chrono::milliseconds limit) {
+    std::string path;
+    WaitUntil(
+        [&] {
+            const AccessibleTree tree = Accessible();
+            const AccessibleObject* focused = tree.Focused();
+            path = focused != nullptr ? focused->path : "";
+            return !path.empty();
+        },
+        limit);
+    return path;
+}
+
 AccessibleTree AcceptanceTest::Accessible() {
     AccessibleTree tree;
     WaitUntil(

@@ -67,6 +67,9 @@ class AcceptanceTest : public testing::Test {
 
     // The program's accessible objects, once it has registered them.
     AccessibleTree Accessible();
+    // The path of the control with the keyboard focus, once the program reports one
+    // within `limit`; empty if it never does.
+    std::string FocusedPath(std::chrono::milliseconds limit);
     ShownDate DateShown();
     const AccessibleObject& Control(const AccessibleTree& tree, std::string_view role,
                                     std::string_view path);

@@ -83,19 +83,7 @@ class FirstLessonTest : public WindowManagerFixture {
         return path;
     }
 
-    // The path of the control with the keyboard focus, once the program reports one.
-    std::string Focus() {
-        std::string path;
-        WaitUntil(
-            [&] {
-                const AccessibleTree tree = Accessible();
-                const AccessibleObject* focused = tree.Focused();
-                path = focused != nullptr ? focused->path : "";
-                return !path.empty();
-            },
-            5s);
-        return path;
-    }
+    std::string Focus() { return FocusedPath(5s); }
 
     // The date once it has stood still over 300 ms; empty if it never did.
     std::optional<ShownDate> DateStandingStill() {

@@ -30,26 +30,12 @@ class KeyboardTest : public AcceptanceTest {
         ASSERT_FALSE(HasFatalFailure());
         FocusWindowsOf(Program().Pid());
     }
-
-    // The path of the control with the keyboard focus, once the program reports one.
-    std::string FocusedPath() {
-        std::string path;
-        WaitUntil(
-            [&] {
-                const AccessibleTree tree = Accessible();
-                const AccessibleObject* focused = tree.Focused();
-                path = focused != nullptr ? focused->path : "";
-                return !path.empty();
-            },
-            10s);
-        return path;
-    }
 };
 
 class EnterKeyTest : public KeyboardTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(EnterKeyTest, PressesTheFocusedButton) {
-    ASSERT_EQ(FocusedPath(), "Orvani/Titel/Simulation");
+    ASSERT_EQ(FocusedPath(10s), "Orvani/Titel/Simulation");
     PressKey(GetParam());
     EXPECT_TRUE(PanelsShown(WaitForScreen(PanelsShown, 10s)))
         << GetParam() << " on \"Simulation\" did not uncover the panels";
@@ -63,7 +49,7 @@ TEST_F(KeyboardTest, TabVisitsTheCheckedButtonOfEachRadioGroupOnly) {
     PressKey("Return");
     ASSERT_TRUE(PanelsShown(WaitForScreen(PanelsShown, 10s)));
 
-    const std::string first = FocusedPath();
+    const std::string first = FocusedPath(10s);
     std::set<std::string> radioButtonsVisited;
     for (int press = 0; press < 25; ++press) {
         PressKey("Tab");

@@ -1,0 +1,13 @@
+#pragma once
+
+// Answers of the X server through xcb: each reply is freed with free(), and atoms are
+// asked for by name.
+
+#include <cstdlib>
+#include <memory>
+#include <xcb/xcb.h>
+
+template <typename Reply> using ReplyHandle = std::unique_ptr<Reply, decltype(&std::free)>;
+
+// The atom named `name`, created if need be; XCB_ATOM_NONE when the server gives none.
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name);
