@@ -1,6 +1,6 @@
 // The controls' own behaviour: radio groups per parent and when their handler runs,
-// the controls' own visibility, the wrapping check box, the scroll bar's steps, the
-// shape's outline, the calendar's date, the main window's start, the theme.
+// the controls' own visibility, the wrapping check box, the scroll bar's steps and focus
+// frame, the main window's start, the theme.
 
 #include "platform/button.h"
 #include "platform/check_box.h"
