@@ -4,8 +4,8 @@
 // chart's crosses are checked on a real screen, tests/realwindow/measurements_test.cpp.)
 
 #include "display/measurement_marks.h"
-#include "window_test.h"
 #include "window_controls.h"
+#include "window_test.h"
 
 #include <cmath>
 

@@ -2,9 +2,9 @@
 // interface: the program's words from its own translation, the key's name from Qt's.
 
 #include "platform/interface_language.h"
+#include "program_theme.h"
 #include "window/simulation_window.h"
 #include "window_controls.h"
-#include "program_theme.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

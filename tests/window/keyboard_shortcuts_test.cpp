@@ -5,8 +5,8 @@
 
 #include "platform/handler_guard.h"
 #include "simulation/guarded_arithmetic.h"
-#include "window_test.h"
 #include "window_controls.h"
+#include "window_test.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -5,9 +5,9 @@
 #include "pictures/built_in_pictures.h"
 #include "platform/interface_language.h"
 #include "platform/translations.h"
+#include "program_theme.h"
 #include "window/simulation_window.h"
 #include "window_controls.h"
-#include "program_theme.h"
 
 #include <QCoreApplication>
 #include <QFile>

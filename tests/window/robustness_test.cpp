@@ -1,11 +1,11 @@
 // Errors and limits: the date overflow, the nesting bound, and a random soak of clicks
 // and keys.
 
+#include "beneath_title_page.h"
 #include "platform/handler_guard.h"
 #include "simulation/orbit_constants.h"
-#include "beneath_title_page.h"
-#include "window_test.h"
 #include "window_controls.h"
+#include "window_test.h"
 
 #include <QApplication>
 #include <QTest>

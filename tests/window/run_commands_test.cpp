@@ -3,8 +3,8 @@
 
 #include "display/sky_view.h"
 #include "simulation/orbit_constants.h"
-#include "window_test.h"
 #include "window_controls.h"
+#include "window_test.h"
 
 #include <QTest>
 

@@ -4,8 +4,8 @@
 // "ein Umlauf".
 
 #include "beneath_title_page.h"
-#include "window_test.h"
 #include "window_controls.h"
+#include "window_test.h"
 
 #include <QApplication>
 #include <QTest>

@@ -2,10 +2,10 @@
 // the focus on "Simulation", and the window maximised over the screen.
 
 #include "platform/event_pump.h"
+#include "program_theme.h"
 #include "window/simulation_window.h"
 #include "window/window_icon.h"
 #include "window_controls.h"
-#include "program_theme.h"
 
 #include <QApplication>
 #include <QFontInfo>
