@@ -158,17 +158,31 @@ QImage AcceptanceTest::WaitForSkyStill(const std::function<bool(const QImage& sk
         limit);
 }
 
-std::string AcceptanceTest::FocusedPath(std::chrono::milliseconds limit) {
+std::string AcceptanceTest::FocusedPath(std::chrono::milliseconds limit,
+                                        const std::string& expected) {
     std::string path;
     WaitUntil(
         [&] {
             const AccessibleTree tree = Accessible();
             const AccessibleObject* focused = tree.Focused();
             path = focused != nullptr ? focused->path : "";
-            return !path.empty();
+            return expected.empty() ? !path.empty() : path == expected;
         },
         limit);
     return path;
+}
+
+std::optional<ShownDate> AcceptanceTest::DateStandingStill() {
+    ShownDate date;
+    const bool still = WaitUntil(
+        [&] {
+            const ShownDate before = DateShown();
+            std::this_thread::sleep_for(300ms);
+            date = DateShown();
+            return date == before;
+        },
+        10s);
+    return still ? std::optional(date) : std::nullopt;
 }
 
 AccessibleTree AcceptanceTest::Accessible() {

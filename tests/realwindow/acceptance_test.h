@@ -15,6 +15,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -68,8 +69,10 @@ class AcceptanceTest : public testing::Test {
     // The program's accessible objects, once it has registered them.
     AccessibleTree Accessible();
     // The path of the control with the keyboard focus, once the program reports one
-    // within `limit`; empty if it never does.
-    std::string FocusedPath(std::chrono::milliseconds limit);
+    // (`expected`, if given) within `limit`; else the last one reported.
+    std::string FocusedPath(std::chrono::milliseconds limit, const std::string& expected = {});
+    // The date once it has stood still over 300 ms; empty if it never did.
+    std::optional<ShownDate> DateStandingStill();
     ShownDate DateShown();
     const AccessibleObject& Control(const AccessibleTree& tree, std::string_view role,
                                     std::string_view path);

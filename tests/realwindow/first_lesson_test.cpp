@@ -70,34 +70,9 @@ class FirstLessonTest : public WindowManagerFixture {
 
     // The path of the control with the keyboard focus once it is `expected`; else the
     // last one reported.
-    std::string FocusOnce(const std::string& expected) {
-        std::string path;
-        WaitUntil(
-            [&] {
-                const AccessibleTree tree = Accessible();
-                const AccessibleObject* focused = tree.Focused();
-                path = focused != nullptr ? focused->path : "";
-                return path == expected;
-            },
-            5s);
-        return path;
-    }
+    std::string FocusOnce(const std::string& expected) { return FocusedPath(5s, expected); }
 
     std::string Focus() { return FocusedPath(5s); }
-
-    // The date once it has stood still over 300 ms; empty if it never did.
-    std::optional<ShownDate> DateStandingStill() {
-        ShownDate date;
-        const bool still = WaitUntil(
-            [&] {
-                const ShownDate before = DateShown();
-                std::this_thread::sleep_for(300ms);
-                date = DateShown();
-                return date == before;
-            },
-            10s);
-        return still ? std::optional(date) : std::nullopt;
-    }
 
     QPoint origin_;
 };

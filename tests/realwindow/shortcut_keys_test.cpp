@@ -43,20 +43,6 @@ class ShortcutKeysTest : public AcceptanceTest {
             << "the run did not reach " << year << "; the date shows " << DateShown();
     }
 
-    // The date once it has stood still over 300 ms; empty if it never did.
-    std::optional<ShownDate> DateStandingStill() {
-        ShownDate date;
-        const bool still = WaitUntil(
-            [&] {
-                const ShownDate before = DateShown();
-                std::this_thread::sleep_for(300ms);
-                date = DateShown();
-                return date == before;
-            },
-            10s);
-        return still ? std::optional(date) : std::nullopt;
-    }
-
     // The screen once the sky view has stood still over three screenshots.
     QImage ScreenWithSkyStill() {
         return WaitForSkyStill([](const QImage&) { return true; }, 60s);
