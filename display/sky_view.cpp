@@ -14,8 +14,11 @@ namespace {
 
 constexpr std::int32_t DiscRadius = 5;
 
-// A copy of the picture in the paint box's size.
+// A copy of the picture in the paint box's size; one of the same size shares its pixels
+// until either is written.
 Bitmap CopyOfPicture(const ImageControl& picture, const PaintBox& size) {
+    if (picture.Picture().Rect().size() == size.size())
+        return picture.Picture();
     Bitmap bitmap(size.width(), size.height());
     bitmap.GetCanvas().Draw(0, 0, picture.Picture());
     return bitmap;

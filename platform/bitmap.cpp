@@ -1,6 +1,7 @@
 #include "platform/bitmap.h"
 
 #include <QColor>
+#include <utility>
 
 Bitmap::Bitmap(int width, int height) : image_(width, height, QImage::Format_RGB32) {
     image_.fill(Qt::white);
@@ -8,17 +9,22 @@ Bitmap::Bitmap(int width, int height) : image_(width, height, QImage::Format_RGB
 
 Bitmap::Bitmap(const QImage& image) : image_(image.convertToFormat(QImage::Format_RGB32)) {}
 
-Bitmap::Bitmap(const Bitmap& other) : CanvasSurface(), image_(other.image_) {
-    // Writes through our canvas would otherwise detach the shared pixels row by row
-    // later; detach once now.
-    image_.detach();
-}
+Bitmap::Bitmap(const Bitmap& other) : CanvasSurface(), image_(other.image_) {}
+
+Bitmap::Bitmap(Bitmap&& other) noexcept : CanvasSurface(), image_(std::move(other.image_)) {}
 
 Bitmap& Bitmap::operator=(const Bitmap& other) {
     if (this == &other)
         return *this;
     image_ = other.image_;
-    image_.detach();
+    SurfaceChanged(image_.rect(), true);
+    return *this;
+}
+
+Bitmap& Bitmap::operator=(Bitmap&& other) {
+    if (this == &other)
+        return *this;
+    image_ = std::move(other.image_);
     SurfaceChanged(image_.rect(), true);
     return *this;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // A picture in memory, 32 bits a pixel (QImage::Format_RGB32), with its canvas.
-// Copies share no pixels visibly: a copy is an independent picture. The canvas and
-// change handler stay with the object they belong to.
+// A copy is an independent picture: it shares the pixels only until one of the two is
+// written (Qt's implicit sharing), so copies that are only read cost no memory. The
+// canvas and change handler stay with the object they belong to.
 
 #include "platform/canvas.h"
 #include "platform/canvas_surface.h"
@@ -18,9 +19,11 @@ class Bitmap final : private CanvasSurface {
     // The image converted to Format_RGB32.
     explicit Bitmap(const QImage& image);
     Bitmap(const Bitmap& other);
+    Bitmap(Bitmap&& other) noexcept;
     // Takes the other picture's size and pixels; keeps this bitmap's canvas and handler,
     // and reports the whole picture as changed.
     Bitmap& operator=(const Bitmap& other);
+    Bitmap& operator=(Bitmap&& other);
     ~Bitmap() override = default;
 
     int Width() const { return image_.width(); }

@@ -4,13 +4,14 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <utility>
 
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
     picture_.SetChangeHandler([this](const QRect& area) { PictureChanged(area); });
 }
 
-void ImageControl::AssignPicture(const Bitmap& picture) {
-    picture_ = picture;
+void ImageControl::AssignPicture(Bitmap picture) {
+    picture_ = std::move(picture);
     PictureChanged(rect()); // the old picture may have been larger
 }
 

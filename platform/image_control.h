@@ -16,7 +16,7 @@ class ImageControl final : public QWidget {
     Canvas& GetCanvas() { return picture_.GetCanvas(); }
 
     // Stores a copy of `picture`, as assigning a bitmap to a picture does.
-    void AssignPicture(const Bitmap& picture);
+    void AssignPicture(Bitmap picture);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

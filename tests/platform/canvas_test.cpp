@@ -264,6 +264,37 @@ TEST(BitmapTest, CopiesAreIndependentAndAssignmentReportsTheWholePicture) {
     EXPECT_EQ(changes.size(), 2u);
 }
 
+// A copy shares its original's pixels until one of the two is written; whichever is
+// written, by whichever way and however the copy was made, the other keeps its pixels.
+TEST(BitmapTest, AWriteToACopyOrItsOriginalReachesOnlyThatPicture) {
+    enum class Made { ByConstruction, ByAssignment };
+    enum class Written { Copy, Original };
+    enum class Through { Canvas, Image };
+    for (Made made : {Made::ByConstruction, Made::ByAssignment})
+        for (Written written : {Written::Copy, Written::Original})
+            for (Through through : {Through::Canvas, Through::Image}) {
+                SCOPED_TRACE(testing::Message() << "made " << static_cast<int>(made) << ", written "
+                                                << static_cast<int>(written) << ", through "
+                                                << static_cast<int>(through));
+                Bitmap original = PatternBitmap(6, 5);
+                const QImage pattern = original.Image().copy();
+                Bitmap assigned(1, 1);
+                if (made == Made::ByAssignment)
+                    assigned = original;
+                Bitmap constructed(original);
+                Bitmap& copy = made == Made::ByAssignment ? assigned : constructed;
+                Bitmap& target = written == Written::Copy ? copy : original;
+                const Bitmap& other = written == Written::Copy ? original : copy;
+                constexpr QRgb Red = qRgb(255, 0, 0);
+                if (through == Through::Canvas)
+                    target.GetCanvas().SetPixel(3, 2, Red);
+                else
+                    target.Image().setPixel(3, 2, Red);
+                EXPECT_EQ(target.Image().pixel(3, 2), Red);
+                EXPECT_EQ(other.Image(), pattern);
+            }
+}
+
 TEST(BitmapTest, ConvertsAnyImageToThirtyTwoBitRgb) {
     QImage indexed(3, 2, QImage::Format_Indexed8);
     indexed.setColorTable({qRgb(1, 2, 3)});

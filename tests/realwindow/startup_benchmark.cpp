@@ -6,6 +6,9 @@
 // A window counts as visible once its first picture is on the screen: the pixel at
 // (4, 200), black on the empty screen, shows the window's backdrop (both windows stand
 // at the screen's top-left corner).
+// With no window manager, the bare window takes the screen's available area itself, as
+// a maximised window has it; the same bare window left at Qt's default size (640 × 480),
+// which draws a fifth of the pixels, is measured too, as the yardstick of earlier figures.
 
 #include "x_server.h"
 
@@ -53,8 +56,8 @@ struct Start {
 // The start of `program` up to its first picture on the screen. The processor time is
 // read when the program has been ended right after that picture, so it is not thrown
 // off by other work on the machine, as the wall-clock time is.
-Start TimeToVisibleWindow(Display* display, const char* program) {
-    char* arguments[] = {const_cast<char*>(program), nullptr};
+Start TimeToVisibleWindow(Display* display, const char* program, const char* option = nullptr) {
+    char* arguments[] = {const_cast<char*>(program), const_cast<char*>(option), nullptr};
     const auto start = Clock::now();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -116,35 +119,44 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "no connection to Xvfb\n");
         return 1;
     }
-    Figures bare;
-    Figures orvani;
-    Figures bareCpu;
-    Figures orvaniCpu;
-    // One start of each first, unmeasured: the files they read come into the cache.
-    TimeToVisibleWindow(display.get(), ORVANI_BARE_WINDOW);
-    TimeToVisibleWindow(display.get(), program);
-    for (int round = 0; round < rounds; ++round) {
-        const Start b = TimeToVisibleWindow(display.get(), ORVANI_BARE_WINDOW);
-        const Start o = TimeToVisibleWindow(display.get(), program);
-        if (b.wall < 0 || o.wall < 0) {
-            std::fprintf(stderr, "no window within 20 s\n");
-            return 1;
-        }
-        bare.times.push_back(b.wall);
-        orvani.times.push_back(o.wall);
-        bareCpu.times.push_back(b.cpu);
-        orvaniCpu.times.push_back(o.cpu);
-        std::printf("round %2d: bare Qt window %6.1f ms (processor %6.1f ms), orvani %6.1f ms "
-                    "(processor %6.1f ms)\n",
-                    round + 1, b.wall, b.cpu, o.wall, o.cpu);
-    }
-    const auto print = [](const char* name, const Figures& wall, const Figures& cpu) {
-        std::printf("%-32s median %6.1f ms (%.1f to %.1f), processor time median %6.1f ms\n", name,
-                    wall.Median(), wall.Min(), wall.Max(), cpu.Median());
+    struct Contender {
+        const char* name;
+        const char* program;
+        const char* option;
+        Figures wall;
+        Figures cpu;
     };
-    print("bare Qt window, shown maximised:", bare, bareCpu);
-    print("orvani:", orvani, orvaniCpu);
-    std::printf("ratio of the medians: %.2f (processor time %.2f)\n",
-                orvani.Median() / bare.Median(), orvaniCpu.Median() / bareCpu.Median());
+    std::vector<Contender> contenders = {
+        {"bare Qt window, shown maximised:", ORVANI_BARE_WINDOW, nullptr, {}, {}},
+        {"bare Qt window, default size:", ORVANI_BARE_WINDOW, "--default-size", {}, {}},
+        {"orvani:", program, nullptr, {}, {}},
+    };
+    // One start of each first, unmeasured: the files they read come into the cache.
+    for (const Contender& contender : contenders)
+        TimeToVisibleWindow(display.get(), contender.program, contender.option);
+    for (int round = 0; round < rounds; ++round) {
+        std::printf("round %2d:", round + 1);
+        for (Contender& contender : contenders) {
+            const Start start =
+                TimeToVisibleWindow(display.get(), contender.program, contender.option);
+            if (start.wall < 0) {
+                std::fprintf(stderr, "\nno window within 20 s\n");
+                return 1;
+            }
+            contender.wall.times.push_back(start.wall);
+            contender.cpu.times.push_back(start.cpu);
+            std::printf("  %6.1f ms (processor %6.1f ms)", start.wall, start.cpu);
+        }
+        std::printf("  [maximised, default size, orvani]\n");
+    }
+    for (const Contender& contender : contenders)
+        std::printf("%-34s median %6.1f ms (%.1f to %.1f), processor time median %6.1f ms\n",
+                    contender.name, contender.wall.Median(), contender.wall.Min(),
+                    contender.wall.Max(), contender.cpu.Median());
+    const Contender& orvani = contenders.back();
+    for (std::size_t i = 0; i + 1 < contenders.size(); ++i)
+        std::printf("ratio of the medians, orvani to the %s %.2f (processor time %.2f)\n",
+                    contenders[i].name, orvani.wall.Median() / contenders[i].wall.Median(),
+                    orvani.cpu.Median() / contenders[i].cpu.Median());
     return 0;
 }
