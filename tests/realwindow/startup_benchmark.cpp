@@ -8,7 +8,8 @@
 // at the screen's top-left corner).
 // With no window manager, the bare window takes the screen's available area itself, as
 // a maximised window has it; the same bare window left at Qt's default size (640 × 480),
-// which draws a fifth of the pixels, is measured too, as the yardstick of earlier figures.
+// which draws under a quarter of the pixels, is measured too, as the yardstick of
+// earlier figures.
 
 #include "x_server.h"
 
