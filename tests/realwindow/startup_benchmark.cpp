@@ -11,9 +11,9 @@
 // the pixels, is measured too, as the yardstick of earlier figures); and under openbox,
 // which maximises both.
 
+#include "window_manager_state.h"
 #include "x_server.h"
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <algorithm>
@@ -155,22 +155,6 @@ bool MeasureInTurns(Display* display, std::vector<Contender>& contenders, int ro
     return true;
 }
 
-// Whether a window manager has put its check window on the root window (as every EWMH
-// window manager does once it manages the screen).
-bool WindowManagerAnnounced(Display* display) {
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
-                                          XA_WINDOW, &type, &format, &items, &remaining, &data);
-    if (data != nullptr)
-        XFree(data);
-    return status == Success && items == 1;
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -219,9 +203,9 @@ int main(int argc, char* argv[]) {
         return 1;
     std::printf("\nUnder openbox, which maximises both:\n");
     const BackgroundProcess windowManager("openbox");
-    for (int i = 0; i < 1000 && !WindowManagerAnnounced(display.get()); ++i)
+    for (int i = 0; i < 1000 && !WindowManagerAnnounced(); ++i)
         std::this_thread::sleep_for(10ms);
-    if (!WindowManagerAnnounced(display.get())) {
+    if (!WindowManagerAnnounced()) {
         std::fprintf(stderr, "openbox did not start\n");
         return 1;
     }
