@@ -46,6 +46,6 @@ int main(int argc, char* argv[]) {
     Application application(argc, argv, places::WholeWindow);
     application.Initialize(commandLine.language);
     ApplyTheme();
-    SimulationWindow window(commandLine.language);
+    SimulationWindow window(commandLine.language, SimulationWindow::Assembly::TitlePageFirst);
     return application.Run(window);
 }

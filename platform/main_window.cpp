@@ -27,6 +27,14 @@ void MainWindow::SetDesignedGeometry(const QRect& geometry) {
                     : PlaceInside(geometry, ExpectedFrame, shownOn->availableGeometry()));
 }
 
+void MainWindow::ShowControlsMadeSinceShown() {
+    if (!isVisible())
+        return;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            child->show();
+}
+
 void MainWindow::ShowMaximised() {
     // Without a window manager, the window takes the available area before it is shown,
     // so the first picture is drawn at the size it keeps.

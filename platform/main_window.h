@@ -23,6 +23,12 @@ class MainWindow : public QWidget {
     // false keeps it open.
     void SetOnCloseRequest(std::function<bool()> handler);
 
+    // Controls made after the window was shown stay hidden until shown themselves (the
+    // window shows only the children it has when it is shown). Shows those of the
+    // window's own children that were not hidden on purpose; does nothing while the
+    // window is not visible, as showing it will show them.
+    void ShowControlsMadeSinceShown();
+
     // The client rectangle of the window when it is not maximised; moved inside the
     // screen's available area where it would reach beyond it.
     void SetDesignedGeometry(const QRect& geometry);

@@ -17,7 +17,7 @@
 #include <initializer_list>
 #include <utility>
 
-SimulationWindow::SimulationWindow(const QString& language) {
+SimulationWindow::SimulationWindow(const QString& language, Assembly assembly) {
     setWindowTitle(QStringLiteral("Orvani"));
     setWindowIcon(ProgramIcon());
     SetDesignedGeometry(places::RestoredWindow);
@@ -28,15 +28,27 @@ SimulationWindow::SimulationWindow(const QString& language) {
     setPalette(colours);
 
     CreateBackdrop();
+    CreateTitlePage(language);
+    if (assembly == Assembly::Whole)
+        CreateSimulation(language);
+    SetOnFirstActivation([this, language] {
+        if (run_ == nullptr)
+            CreateSimulation(language);
+        ShowStartOfSimulation();
+    });
+}
+
+SimulationWindow::~SimulationWindow() = default;
+
+void SimulationWindow::CreateSimulation(const QString& language) {
     CreatePanels();
     LoadPictures(language);
     SetTabOrder();
     CreateSimulationParts();
     WireHandlers();
     CreateKeyboardShortcuts();
+    ShowControlsMadeSinceShown();
 }
-
-SimulationWindow::~SimulationWindow() = default;
 
 // The sky view saves the backgrounds as the pictures stand now, freshly loaded.
 void SimulationWindow::CreateSimulationParts() {
@@ -69,7 +81,6 @@ void SimulationWindow::WireHandlers() {
     run_->SetOnRevolutionStart([this] { runPanel_->OfferPause(); });
     datePanel_->OnMeasurementsToggled([this] { ShowOrHideMeasurements(); });
     orbitViewPanel_->OnChoice([this](OrbitView view) { ShowOrbitView(view); });
-    SetOnFirstActivation([this] { ShowStartOfSimulation(); });
     SetOnCloseRequest([this] { return MayCloseNow(); });
 }
 

@@ -33,10 +33,18 @@ class SimulationWindow : public MainWindow, private UserChoices {
     Q_DECLARE_TR_FUNCTIONS(SimulationWindow)
 
   public:
+    // How much of the window its constructor makes. The title page covers everything
+    // else at start, so the program's own start makes only the title page first, and
+    // the rest at the first activation, once the window's first picture is on the
+    // screen: the window shows sooner. Until then the window offers only the title page,
+    // and the accessors below must not be used.
+    enum class Assembly { Whole, TitlePageFirst };
+
     // Builds the panels as designed, loads the five pictures with the lettering of
     // `language` ("de" or "en"; the captions follow the installed translation) and sets
     // up the simulation from its start state.
-    explicit SimulationWindow(const QString& language = GermanLanguage);
+    explicit SimulationWindow(const QString& language = GermanLanguage,
+                              Assembly assembly = Assembly::Whole);
     ~SimulationWindow() override;
     SimulationWindow(const SimulationWindow&) = delete;
     SimulationWindow& operator=(const SimulationWindow&) = delete;
@@ -69,6 +77,10 @@ class SimulationWindow : public MainWindow, private UserChoices {
 
   private:
     void CreateBackdrop();
+    void CreateTitlePage(const QString& language);
+    // All beneath the title page: the panels, their pictures, the parts that draw and
+    // run the simulation, the handlers and the keys.
+    void CreateSimulation(const QString& language);
     void CreatePanels();
     void LoadPictures(const QString& language);
     void SetTabOrder();

@@ -23,6 +23,10 @@ namespace {
 
 constexpr QRgb BackdropColour = qRgb(0x5C, 0x5C, 0x5C);
 
+PictureLanguage LetteringOf(const QString& language) {
+    return language == EnglishLanguage ? PictureLanguage::English : PictureLanguage::German;
+}
+
 Bitmap Picture(BuiltInPicture which, PictureLanguage language) {
     return Bitmap(LoadBuiltInPicture(which, language));
 }
@@ -58,7 +62,13 @@ void SimulationWindow::CreateBackdrop() {
     SetAccessibleTexts(coordinateSkyPicture_, tr("Himmel mit Bahnkurve und Koordinatensystem"));
 }
 
-// In the designed stacking order, bottom to top: the title panel covers the rest.
+void SimulationWindow::CreateTitlePage(const QString& language) {
+    titlePanel_ = new TitlePanel(this);
+    titlePanel_->Picture().AssignPicture(Picture(BuiltInPicture::Title, LetteringOf(language)));
+}
+
+// In the designed stacking order, bottom to top: the title panel, made before them,
+// goes back on top and covers the rest.
 void SimulationWindow::CreatePanels() {
     skyPanel_ = new SkyPanel(this);
     runPanel_ = new RunPanel(this);
@@ -66,18 +76,16 @@ void SimulationWindow::CreatePanels() {
     chartPanel_ = new ChartPanel(this);
     orbitViewPanel_ = new OrbitViewPanel(this);
     precessionPanel_ = new PrecessionPanel(this);
-    titlePanel_ = new TitlePanel(this);
+    titlePanel_->raise();
 }
 
-// The pictures with lettering in the window's language.
+// The pictures beneath the title page, with lettering in the window's language.
 void SimulationWindow::LoadPictures(const QString& language) {
-    const PictureLanguage lettering =
-        language == EnglishLanguage ? PictureLanguage::English : PictureLanguage::German;
+    const PictureLanguage lettering = LetteringOf(language);
     skyPanel_->PlainPicture().AssignPicture(Picture(BuiltInPicture::PlainSky, lettering));
     orbitSkyPicture_->AssignPicture(Picture(BuiltInPicture::OrbitSky, lettering));
     coordinateSkyPicture_->AssignPicture(Picture(BuiltInPicture::CoordinateSky, lettering));
     chartPanel_->Picture().AssignPicture(Picture(BuiltInPicture::VelocityChart, lettering));
-    titlePanel_->Picture().AssignPicture(Picture(BuiltInPicture::Title, lettering));
 }
 
 // In reading order: "Simulation" on the title page that covers everything, then panel
