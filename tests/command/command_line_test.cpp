@@ -3,6 +3,8 @@
 // standard output with exit status 0; an option or argument it does not know is named on
 // standard error, with exit status 2; a window start says that there is no display.
 
+#include "program_run.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -37,17 +39,8 @@ Result RunWithoutDisplay(const Case& c) {
     environment.insert(QStringLiteral("LANG"), c.desktopLocale);
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(ORVANI_PROGRAM), c.arguments);
-    Result result;
-    result.finished = program.waitForFinished(30000);
-    if (!result.finished) {
-        program.kill();
-        program.waitForFinished();
-    }
-    result.exitStatus = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-    result.output = QString::fromLocal8Bit(program.readAllStandardOutput());
-    result.error = QString::fromLocal8Bit(program.readAllStandardError());
-    return result;
+    const ProgramResult run = RunToEnd(program, c.arguments, 30000);
+    return {run.finished, run.exitStatus, QString::fromUtf8(run.output), run.error};
 }
 
 class CommandLineTest : public testing::TestWithParam<Case> {};

@@ -3,6 +3,8 @@
 // file, and every way it can fail: a message on standard error, exit status 2, and no
 // file left behind, an existing one untouched.
 
+#include "program_run.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -14,12 +16,6 @@
 
 namespace {
 
-struct Result {
-    int exitStatus = -1;
-    QByteArray output;
-    QString error;
-};
-
 struct Launch {
     QStringList arguments;
     QString standardOutputFile{};         // empty: captured
@@ -28,7 +24,7 @@ struct Launch {
     QString locale = QStringLiteral("C"); // LC_ALL, LC_NUMERIC and LANG
 };
 
-Result RunProgram(const Launch& launch) {
+ProgramResult RunProgram(const Launch& launch) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
@@ -48,16 +44,7 @@ Result RunProgram(const Launch& launch) {
             (setgid(65534) != 0 || setuid(65534) != 0))
             _exit(127);
     });
-    program.start(QStringLiteral(ORVANI_PROGRAM), launch.arguments);
-    Result result;
-    if (!program.waitForFinished(120000)) {
-        program.kill();
-        program.waitForFinished();
-    }
-    result.exitStatus = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-    result.output = program.readAllStandardOutput();
-    result.error = QString::fromLocal8Bit(program.readAllStandardError());
-    return result;
+    return RunToEnd(program, launch.arguments);
 }
 
 QByteArray Contents(const QString& path) {
@@ -112,7 +99,7 @@ class EphemerisCommand : public testing::Test {
 TEST_F(EphemerisCommand, OneRevolutionOnStandardOutputWhateverTheLocale) {
     for (const QString& locale : {QStringLiteral("C"), QStringLiteral("de_DE.UTF-8")}) {
         SCOPED_TRACE(locale.toStdString());
-        const Result result = RunProgram({.arguments = {"--ephemeris"}, .locale = locale});
+        const ProgramResult result = RunProgram({.arguments = {"--ephemeris"}, .locale = locale});
         ASSERT_EQ(result.exitStatus, 0) << result.error.toStdString();
         EXPECT_TRUE(result.error.isEmpty()) << result.error.toStdString();
         const QStringList lines = Lines(result.output);
@@ -130,11 +117,11 @@ TEST_F(EphemerisCommand, OneRevolutionOnStandardOutputWhateverTheLocale) {
 TEST_F(EphemerisCommand, OutputFileReplacesAnEarlierOneWithTheSameTable) {
     const QStringList arguments{"--ephemeris", "--revolutions", "2", "--precession"};
     Write(Path("tabelle.csv"), OldTable);
-    const Result toFile =
+    const ProgramResult toFile =
         RunProgram({.arguments = arguments + QStringList{"--output", Path("tabelle.csv")}});
     ASSERT_EQ(toFile.exitStatus, 0) << toFile.error.toStdString();
     EXPECT_TRUE(toFile.output.isEmpty());
-    const Result toStandardOutput = RunProgram({.arguments = arguments});
+    const ProgramResult toStandardOutput = RunProgram({.arguments = arguments});
     ASSERT_EQ(toStandardOutput.exitStatus, 0);
     const QByteArray table = Contents(Path("tabelle.csv"));
     EXPECT_EQ(table, toStandardOutput.output);
@@ -165,10 +152,11 @@ TEST_P(EphemerisErrors, NamesTheProblemAndLeavesNoFile) {
     QStringList arguments = c.arguments;
     arguments.replaceInStrings(QStringLiteral("@"), scratch_.path());
 
-    const Result result = RunProgram({.arguments = arguments,
-                                      .standardOutputFile = c.standardOutputFull ? "/dev/full" : "",
-                                      .fileSizeLimit = c.fileSizeLimit,
-                                      .asUnprivilegedUser = c.asUnprivilegedUser});
+    const ProgramResult result =
+        RunProgram({.arguments = arguments,
+                    .standardOutputFile = c.standardOutputFull ? "/dev/full" : "",
+                    .fileSizeLimit = c.fileSizeLimit,
+                    .asUnprivilegedUser = c.asUnprivilegedUser});
 
     EXPECT_EQ(result.exitStatus, 2);
     EXPECT_TRUE(result.error.contains(QString(c.expectedError).replace(u'@', scratch_.path())))

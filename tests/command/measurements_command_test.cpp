@@ -4,6 +4,8 @@
 // the committed tables; the error cases are in ephemeris_command_test.cpp with those
 // of the ephemeris, which writes through the same output.
 
+#include "program_run.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
@@ -14,13 +16,7 @@
 
 namespace {
 
-struct Result {
-    int exitStatus = -1;
-    QByteArray output;
-    QString error;
-};
-
-Result RunProgram(const QStringList& arguments) {
+ProgramResult RunProgram(const QStringList& arguments) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE"})
         environment.remove(QString::fromLatin1(name));
@@ -28,16 +24,7 @@ Result RunProgram(const QStringList& arguments) {
         environment.insert(QString::fromLatin1(name), QStringLiteral("de_DE.UTF-8"));
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(ORVANI_PROGRAM), arguments);
-    Result result;
-    if (!program.waitForFinished(120000)) {
-        program.kill();
-        program.waitForFinished();
-    }
-    result.exitStatus = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-    result.output = program.readAllStandardOutput();
-    result.error = QString::fromUtf8(program.readAllStandardError());
-    return result;
+    return RunToEnd(program, arguments);
 }
 
 QStringList Lines(const QByteArray& text) {
@@ -64,7 +51,7 @@ struct ModelValues {
 };
 
 QHash<QString, ModelValues> EphemerisByDate() {
-    const Result ephemeris = RunProgram({QStringLiteral("--ephemeris")});
+    const ProgramResult ephemeris = RunProgram({QStringLiteral("--ephemeris")});
     QHash<QString, ModelValues> byDate;
     for (const QString& line : Lines(ephemeris.output).mid(1)) {
         const QStringList f = line.split(u',');
@@ -74,7 +61,7 @@ QHash<QString, ModelValues> EphemerisByDate() {
 }
 
 TEST(MeasurementsCommand, OneLinePerMeasurementWithTheModelOnItsDate) {
-    const Result result = RunProgram({QStringLiteral("--measurements")});
+    const ProgramResult result = RunProgram({QStringLiteral("--measurements")});
     ASSERT_EQ(result.exitStatus, 0) << result.error.toStdString();
     const QStringList lines = Lines(result.output);
     const QStringList positions = TableRows("s2_positions.csv");
@@ -139,7 +126,7 @@ TEST(MeasurementsCommand, OneLinePerMeasurementWithTheModelOnItsDate) {
 TEST(MeasurementsCommand, SummaryGivesTheRootMeanSquareDifferencesOfTheTable) {
     QTemporaryDir scratch;
     const QString path = scratch.filePath(QStringLiteral("vergleich.csv"));
-    const Result result =
+    const ProgramResult result =
         RunProgram({QStringLiteral("--measurements"), QStringLiteral("--output"), path});
     ASSERT_EQ(result.exitStatus, 0) << result.error.toStdString();
     EXPECT_TRUE(result.output.isEmpty());
