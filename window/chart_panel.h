@@ -1,27 +1,23 @@
 #pragma once
 
-// The chart panel: the empty radial-velocity chart and, over it, the view the velocity
-// curve is drawn on. Hidden until "RV-Kurve" is chosen.
+// The chart panel: the lesson's radial-velocity chart, the picture with the curve and
+// the marks drawn so far. Shown while "RV-Kurve" is chosen.
 
+#include "lesson/image.h"
 #include "platform/panel.h"
 
 #include <QCoreApplication>
 
-class ImageControl;
-class Label;
-class PaintBox;
+class LessonImageView;
 
 class ChartPanel final : public Panel {
     Q_DECLARE_TR_FUNCTIONS(SimulationWindow) // one translation context for the window
 
   public:
-    explicit ChartPanel(QWidget* window);
+    ChartPanel(QWidget* window, const Image& chart);
 
-    ImageControl& Picture() const { return *picture_; }
-    PaintBox& View() const { return *view_; }
+    LessonImageView& View() const { return *view_; }
 
   private:
-    ImageControl* picture_;
-    PaintBox* view_;
-    Label* label_;
+    LessonImageView* view_;
 };

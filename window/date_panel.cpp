@@ -5,11 +5,10 @@
 #include "platform/edit.h"
 #include "platform/fonts.h"
 #include "platform/handler_guard.h"
-#include "platform/label.h"
-#include "simulation/calendar_arithmetic.h"
+#include "lesson/choices.h"
+#include "lesson/lesson_state.h"
 #include "window/layout_places.h"
 #include "window/panel_building.h"
-#include "window/simulation_state.h"
 
 #include <QString>
 
@@ -26,22 +25,17 @@ Edit* NewDateField(QWidget* panel, const QString& name, const QRect& place,
 
 } // namespace
 
-DatePanel::DatePanel(QWidget* window, SimulationState& state) : Panel(window), state_(state) {
+DatePanel::DatePanel(QWidget* window) : Panel(window) {
     SetUpPanel(*this, panel_colours::Controls, places::DatePanel, "datePanel");
     CreateControls();
-    resumeButton_->SetOnClick([this] {
-        ResumeAfterDateStop();
-        if (resumed_)
-            resumed_();
-    });
 }
 
 // Created in the designed stacking order, bottom to top.
 void DatePanel::CreateControls() {
-    dayLabel_ = PlacedLabel(this, tr("Tag"), places::DayLabel, "dayLabel");
-    monthLabel_ = PlacedLabel(this, tr("Monat"), places::MonthLabel, "monthLabel");
-    yearLabel_ = PlacedLabel(this, tr("Jahr"), places::YearLabel, "yearLabel");
-    dateLabel_ = PlacedLabel(this, tr("Datum:"), places::DateLabel, "dateLabel");
+    PlacedLabel(this, tr("Tag"), places::DayLabel, "dayLabel");
+    PlacedLabel(this, tr("Monat"), places::MonthLabel, "monthLabel");
+    PlacedLabel(this, tr("Jahr"), places::YearLabel, "yearLabel");
+    PlacedLabel(this, tr("Datum:"), places::DateLabel, "dateLabel");
     dayField_ = NewDateField(this, tr("Tag"), places::DayField, "dayField");
     monthField_ = NewDateField(this, tr("Monat"), places::MonthField, "monthField");
     yearField_ = NewDateField(this, tr("Jahr"), places::YearField, "yearField");
@@ -64,57 +58,32 @@ QList<QWidget*> DatePanel::TabChain() const {
     return {stopAtTodayBox_, resumeButton_, measurementsBox_};
 }
 
-bool DatePanel::MeasurementsShown() const {
-    return measurementsBox_->Checked();
+void DatePanel::OnResumeAfterDateStop(std::function<void()> resume) {
+    resumeButton_->SetOnClick(std::move(resume));
 }
 
-void DatePanel::OnMeasurementsToggled(std::function<void()> toggled) {
+void DatePanel::OnStopAtTodayChange(std::function<void(bool)> chosen) {
+    connect(stopAtTodayBox_, &QCheckBox::toggled, this,
+            [chosen = std::move(chosen)](bool checked) { RunGuarded([&] { chosen(checked); }); });
+}
+
+void DatePanel::OnMeasurementsToggled(std::function<void(bool)> toggled) {
     connect(measurementsBox_, &QCheckBox::clicked, this,
-            [toggled = std::move(toggled)] { RunGuarded(toggled); });
+            [toggled = std::move(toggled)](bool checked) {
+                RunGuarded([&] { toggled(checked); });
+            });
 }
 
-void DatePanel::ShowDate(double mjd) {
-    const CivilDate date = MJDToCivilDate(mjd);
-    dayField_->SetText(QString::number(date.day));
-    monthField_->SetText(QString::number(date.month));
-    yearField_->SetText(QString::number(date.year));
+void DatePanel::ShowDate(const DateTexts& date) {
+    dayField_->SetText(QString::fromStdString(date.day));
+    monthField_->SetText(QString::fromStdString(date.month));
+    yearField_->SetText(QString::fromStdString(date.year));
 }
 
-double DatePanel::TodayMjd() const {
-    return CivilDateToNoonMJD(today_.day(), today_.month(), today_.year());
-}
-
-void DatePanel::ShowNextDay() {
-    ShowDate(static_cast<double>(state_.model.currentMjd));
-    if (!stopAtTodayBox_->Checked())
-        return;
-    // TodayMjd is noon of today, so this passes from the day shown equal to today on.
-    const long double dayBeforeTodayNoon = static_cast<long double>(TodayMjd()) - 1.0L;
-    if (state_.model.currentMjd >= dayBeforeTodayNoon && state_.run.dateStopArmed) {
-        state_.run.dateStopArmed = false;
-        resumeButton_->setEnabled(true);
-        state_.run.paused = true;
-    }
-}
-
-void DatePanel::ResumeAfterDateStop() {
-    state_.run.paused = false;
-    state_.run.dateStopArmed = false;
-    resumeButton_->setVisible(false);
-    stopAtTodayBox_->setVisible(false);
-}
-
-void DatePanel::HideDateStopIfUnchecked() {
-    if (stopAtTodayBox_->Checked())
-        return;
-    stopAtTodayBox_->setVisible(false);
-    resumeButton_->setVisible(false);
-}
-
-void DatePanel::Reset() {
-    measurementsBox_->SetChecked(false);
-    stopAtTodayBox_->SetChecked(false);
-    stopAtTodayBox_->setVisible(true);
-    resumeButton_->setVisible(true);
-    ShowDate(static_cast<double>(state_.model.currentMjd));
+void DatePanel::ShowDateStop(const Captions& captions, const Choices& choices) {
+    stopAtTodayBox_->SetChecked(choices.stopAtToday);
+    stopAtTodayBox_->setVisible(captions.dateStopOffered);
+    resumeButton_->setVisible(captions.dateStopResumeOffered);
+    resumeButton_->setEnabled(captions.dateStopResumeEnabled);
+    measurementsBox_->SetChecked(choices.measurementsShown);
 }

@@ -7,7 +7,6 @@
 #include "platform/panel.h"
 
 #include <QCoreApplication>
-#include <QDate>
 #include <QList>
 #include <functional>
 #include <utility>
@@ -15,45 +14,28 @@
 class Button;
 class CheckBox;
 class Edit;
-class Label;
-struct SimulationState;
+struct Captions;
+struct Choices;
+struct DateTexts;
 
 class DatePanel final : public Panel {
     Q_DECLARE_TR_FUNCTIONS(SimulationWindow) // one translation context for the window
 
   public:
-    DatePanel(QWidget* window, SimulationState& state);
+    explicit DatePanel(QWidget* window);
 
-    // Today's date is the local date when the panel was made; tests set another.
-    void SetToday(const QDate& today) { today_ = today; }
+    // Writes the day, month and year into the fields.
+    void ShowDate(const DateTexts& date);
 
-    // Writes the day, month and year of the civil day in which `mjd` falls into the
-    // fields, in this order. An overflow in the date arithmetic is raised before any
-    // field is written: the fields then keep the last date shown.
-    void ShowDate(double mjd);
+    // The stop at today's date and its "Weiter", and "Messdaten", as the lesson has them.
+    void ShowDateStop(const Captions& captions, const Choices& choices);
 
-    // The MJD of noon of today's date: a whole number plus 0.5.
-    double TodayMjd() const;
-
-    // Shows the date a day step has just advanced to, and halts the run (sets the pause)
-    // on the first day step that reaches today's date while the stop is chosen and armed.
-    void ShowNextDay();
-
-    // The date panel's "Weiter": the halted run goes on, and the stop is gone for good.
-    void ResumeAfterDateStop();
-    // `resumed` runs after the date panel's "Weiter" has let the run go on.
-    void OnResumeAfterDateStop(std::function<void()> resumed) { resumed_ = std::move(resumed); }
-
-    // "viele Umläufe" withdraws the stop offer when it was not chosen.
-    void HideDateStopIfUnchecked();
-
-    // "Neu": the stop is offered again, unticked, and the start date is shown.
-    void Reset();
-
-    // "Messdaten": whether the measured positions and velocities are shown; `toggled`
-    // runs when the user ticks or clears the box. "Neu" clears it.
-    bool MeasurementsShown() const;
-    void OnMeasurementsToggled(std::function<void()> toggled);
+    // `resume` runs on the date panel's "Weiter".
+    void OnResumeAfterDateStop(std::function<void()> resume);
+    // `chosen` runs whenever the stop at today's date is ticked or cleared.
+    void OnStopAtTodayChange(std::function<void(bool)> chosen);
+    // `toggled` runs when the user ticks or clears "Messdaten".
+    void OnMeasurementsToggled(std::function<void(bool)> toggled);
     CheckBox& MeasurementsBox() const { return *measurementsBox_; }
 
     // The panel's controls in reading order, for the window's tab chain. The date fields
@@ -63,13 +45,6 @@ class DatePanel final : public Panel {
   private:
     void CreateControls();
 
-    SimulationState& state_;
-    QDate today_ = QDate::currentDate();
-    std::function<void()> resumed_;
-    Label* dayLabel_;
-    Label* monthLabel_;
-    Label* yearLabel_;
-    Label* dateLabel_;
     Edit* dayField_;
     Edit* monthField_;
     Edit* yearField_;

@@ -18,10 +18,6 @@ OrbitViewPanel::OrbitViewPanel(QWidget* window) : Panel(window) {
     SetAccessibleTexts(this, tr("Bahnkurve"));
 }
 
-bool OrbitViewPanel::Chosen(OrbitView view) const {
-    return Button(view).Checked();
-}
-
 void OrbitViewPanel::OnChoice(const std::function<void(OrbitView)>& show) {
     for (OrbitView view : {OrbitView::Hidden, OrbitView::Shown, OrbitView::WithCoordinates})
         Button(view).SetOnClick([show, view] { show(view); });

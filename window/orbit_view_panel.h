@@ -3,7 +3,7 @@
 // The orbit-view panel: the plain sky, the sky with the orbit, or the sky with the orbit
 // and a coordinate system. The radio buttons alone hold the choice.
 
-#include "display/user_choices.h"
+#include "lesson/choices.h"
 #include "platform/panel.h"
 
 #include <QCoreApplication>
@@ -19,7 +19,6 @@ class OrbitViewPanel final : public Panel {
   public:
     explicit OrbitViewPanel(QWidget* window);
 
-    bool Chosen(OrbitView view) const;
     // `show` runs whenever a view becomes chosen.
     void OnChoice(const std::function<void(OrbitView)>& show);
 

@@ -16,8 +16,9 @@ PrecessionPanel::PrecessionPanel(QWidget* window) : Panel(window) {
     SetAccessibleTexts(this, tr("Schwarzschild-Präzession"));
 }
 
-bool PrecessionPanel::On() const {
-    return onButton_->Checked();
+void PrecessionPanel::OnChoice(const std::function<void(bool on)>& chosen) {
+    onButton_->SetOnClick([chosen] { chosen(true); });
+    offButton_->SetOnClick([chosen] { chosen(false); });
 }
 
 QList<QWidget*> PrecessionPanel::TabChain() const {

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <functional>
 
 class Label;
 class RadioButton;
@@ -17,7 +18,8 @@ class PrecessionPanel final : public Panel {
   public:
     explicit PrecessionPanel(QWidget* window);
 
-    bool On() const;
+    // `chosen` runs with true when precession is switched on, with false when off.
+    void OnChoice(const std::function<void(bool on)>& chosen);
 
     QList<QWidget*> TabChain() const;
 

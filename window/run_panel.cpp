@@ -1,6 +1,7 @@
 #include "window/run_panel.h"
 
 #include "platform/button.h"
+#include "platform/handler_guard.h"
 #include "platform/radio_button.h"
 #include "platform/scroll_bar.h"
 #include "window/layout_places.h"
@@ -96,8 +97,11 @@ void RunPanel::FocusFirstCommand() {
     oneRevolutionButton_->setFocus(Qt::OtherFocusReason);
 }
 
-std::int32_t RunPanel::SpeedBarPosition() const {
-    return speedBar_->Position();
+void RunPanel::OnSpeedChange(std::function<void(int position)> changed) {
+    connect(speedBar_, &QScrollBar::valueChanged, this,
+            [changed = std::move(changed)](int position) {
+                RunGuarded([&] { changed(position); });
+            });
 }
 
 // In reading order: top to bottom, left to right; the chart's radio group is one stop.

@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QList>
-#include <cstdint>
 #include <functional>
 
 class Button;
@@ -38,7 +37,8 @@ class RunPanel final : public Panel {
     // "ein Umlauf", where a lesson begins.
     void FocusFirstCommand();
 
-    std::int32_t SpeedBarPosition() const;
+    // `changed` runs with the speed bar's new position whenever it moves.
+    void OnSpeedChange(std::function<void(int position)> changed);
 
     // The panel's controls in reading order, for the window's tab chain.
     QList<QWidget*> TabChain() const;

@@ -1,10 +1,13 @@
 #include "window/simulation_window.h"
 
 #include "platform/button.h"
+#include "platform/event_pump.h"
 #include "platform/fonts.h"
 #include "window/chart_panel.h"
 #include "window/date_panel.h"
 #include "window/layout_places.h"
+#include "window/lesson_image_view.h"
+#include "window/lesson_pictures.h"
 #include "window/orbit_view_panel.h"
 #include "window/panel_building.h"
 #include "window/precession_panel.h"
@@ -32,70 +35,103 @@ SimulationWindow::SimulationWindow(const QString& language, Assembly assembly) {
     if (assembly == Assembly::Whole)
         CreateSimulation(language);
     SetOnFirstActivation([this, language] {
-        if (run_ == nullptr)
+        if (lesson_ == nullptr)
             CreateSimulation(language);
-        ShowStartOfSimulation();
+        lesson_->StartSimulation();
     });
 }
 
 SimulationWindow::~SimulationWindow() = default;
 
 void SimulationWindow::CreateSimulation(const QString& language) {
+    const PictureLanguage lettering = LetteringOf(language);
+    lesson_ = std::make_unique<Lesson>(static_cast<LessonHost&>(*this),
+                                       LoadSkyPictures(lettering), LoadChartPicture(lettering));
     CreatePanels();
-    LoadPictures(language);
     SetTabOrder();
-    CreateSimulationParts();
-    WireHandlers();
+    ConnectCommands();
     CreateKeyboardShortcuts();
     ShowControlsMadeSinceShown();
 }
 
-// The sky view saves the backgrounds as the pictures stand now, freshly loaded.
-void SimulationWindow::CreateSimulationParts() {
-    sky_ = std::make_unique<SkyView>(
-        state_.model, state_.display, Choices(),
-        SkyPictures{skyPanel_->PlainPicture(), *orbitSkyPicture_, *coordinateSkyPicture_},
-        skyPanel_->View());
-    chart_ = std::make_unique<VelocityChart>(state_.model, state_.display, Choices(),
-                                             chartPanel_->View());
-    run_ = std::make_unique<RevolutionRun>(state_, Choices(), *sky_, *chart_, *datePanel_);
-}
-
-void SimulationWindow::WireHandlers() {
-    const std::initializer_list<std::pair<RunCommand, void (SimulationWindow::*)()>> commands = {
-        {RunCommand::RunOne, &SimulationWindow::RunOneRevolution},
-        {RunCommand::RunMany, &SimulationWindow::RunManyRevolutions},
-        {RunCommand::Pause, &SimulationWindow::Pause},
-        {RunCommand::Resume, &SimulationWindow::Resume},
-        {RunCommand::End, &SimulationWindow::End},
-        {RunCommand::ShowInfo, &SimulationWindow::ShowInfo},
-        {RunCommand::Reset, &SimulationWindow::Reset},
-        {RunCommand::Invert, &SimulationWindow::InvertColours}};
+void SimulationWindow::ConnectCommands() {
+    Lesson& lesson = *lesson_;
+    const std::initializer_list<std::pair<RunCommand, std::function<void()>>> commands = {
+        {RunCommand::RunOne, [&lesson] { lesson.RunOneRevolution(); }},
+        {RunCommand::RunMany, [&lesson] { lesson.RunManyRevolutions(); }},
+        {RunCommand::Pause, [&lesson] { lesson.Pause(); }},
+        {RunCommand::Resume, [&lesson] { lesson.Resume(); }},
+        {RunCommand::End, [this] { End(); }},
+        {RunCommand::ShowInfo, [&lesson] { lesson.ShowInfo(); }},
+        {RunCommand::Reset, [&lesson] { lesson.Reset(); }},
+        {RunCommand::Invert, [&lesson] { lesson.InvertColours(); }}};
     for (const auto& [command, handler] : commands)
-        runPanel_->OnCommand(command, [this, handler = handler] { (this->*handler)(); });
-    runPanel_->OnChartChoice([this](bool show) { show ? ShowChart() : HideChart(); });
+        runPanel_->OnCommand(command, handler);
+    runPanel_->OnChartChoice([&lesson](bool show) { lesson.ShowChart(show); });
+    runPanel_->OnSpeedChange([&lesson](int position) { lesson.SetSpeed(position); });
     titlePanel_->SimulationButton().SetOnClick([this] { ShowSimulation(); });
-    // A starting revolution and the date panel's "Weiter" release the pause as well; the
-    // run panel then offers "Pause", as that is what pressing it does now.
-    datePanel_->OnResumeAfterDateStop([this] { runPanel_->OfferPause(); });
-    run_->SetOnRevolutionStart([this] { runPanel_->OfferPause(); });
-    datePanel_->OnMeasurementsToggled([this] { ShowOrHideMeasurements(); });
-    orbitViewPanel_->OnChoice([this](OrbitView view) { ShowOrbitView(view); });
+    datePanel_->OnResumeAfterDateStop([&lesson] { lesson.ResumeAfterDateStop(); });
+    datePanel_->OnStopAtTodayChange([&lesson](bool chosen) { lesson.SetStopAtToday(chosen); });
+    datePanel_->OnMeasurementsToggled([&lesson](bool shown) { lesson.ShowMeasurements(shown); });
+    orbitViewPanel_->OnChoice([&lesson](OrbitView view) { lesson.ChooseOrbitView(view); });
+    precessionPanel_->OnChoice([&lesson](bool on) { lesson.SetPrecession(on); });
     SetOnCloseRequest([this] { return MayCloseNow(); });
 }
 
-bool SimulationWindow::OrbitViewChosen(OrbitView view) const {
-    return orbitViewPanel_->Chosen(view);
+// The sky view shows its last frame at once, the star where it stands, and the focus
+// goes to "ein Umlauf", where a lesson begins.
+void SimulationWindow::ShowSimulation() {
+    lesson_->ShowSimulation();
+    runPanel_->FocusFirstCommand();
 }
 
-bool SimulationWindow::PrecessionOn() const {
-    return precessionPanel_->On();
+void SimulationWindow::End() {
+    lesson_->RequestStop();
+    close();
 }
 
-bool SimulationWindow::MeasurementsShown() const {
-    return datePanel_->MeasurementsShown();
+// Closing the window, by "Ende" or by the frame's close button, stops every run: the
+// window closes once the active runs have unwound, within one day step, and the lesson
+// outlives every handler that can still draw.
+bool SimulationWindow::MayCloseNow() {
+    return lesson_ == nullptr || lesson_->StopForClosing([this] { close(); });
 }
 
-std::int32_t SimulationWindow::SpeedBarPosition() const {
-    return runPanel_->SpeedBarPosition();
+void SimulationWindow::DispatchPendingInput() {
+    DispatchPendingEvents();
+}
+
+void SimulationWindow::WaitForInput() {
+    WaitForEvents();
+}
+
+CivilDate SimulationWindow::Today() const {
+    return {today_.day(), today_.month(), today_.year()};
+}
+
+void SimulationWindow::ImageChanged(LessonImage image, const PixelBox& area) {
+    const QRect changed(area.left, area.top, area.right - area.left, area.bottom - area.top);
+    if (image == LessonImage::Sky)
+        skyPanel_->View().ShowChanged(changed);
+    else
+        chartPanel_->View().ShowChanged(changed);
+}
+
+void SimulationWindow::TextsChanged(LessonTexts which) {
+    if (which == LessonTexts::Date)
+        datePanel_->ShowDate(lesson_->Date());
+    else
+        ShowCaptions();
+}
+
+void SimulationWindow::ShowCaptions() {
+    const Captions& captions = lesson_->CurrentCaptions();
+    const Choices& choices = lesson_->CurrentChoices();
+    titlePanel_->setVisible(captions.titlePageShown);
+    if (captions.pauseOffered)
+        runPanel_->OfferPause();
+    else
+        runPanel_->OfferResume();
+    chartPanel_->setVisible(choices.chartShown);
+    datePanel_->ShowDateStop(captions, choices);
 }

@@ -1,25 +1,22 @@
 #pragma once
 
-// The sky panel: the plain sky picture and, over it, the sky view that shows the
-// composed frames.
+// The sky panel: the sky view, which shows the lesson's composed frames.
 
+#include "lesson/image.h"
 #include "platform/panel.h"
 
 #include <QCoreApplication>
 
-class ImageControl;
-class PaintBox;
+class LessonImageView;
 
 class SkyPanel final : public Panel {
     Q_DECLARE_TR_FUNCTIONS(SimulationWindow) // one translation context for the window
 
   public:
-    explicit SkyPanel(QWidget* window);
+    SkyPanel(QWidget* window, const Image& sky);
 
-    ImageControl& PlainPicture() const { return *plainPicture_; }
-    PaintBox& View() const { return *view_; }
+    LessonImageView& View() const { return *view_; }
 
   private:
-    ImageControl* plainPicture_;
-    PaintBox* view_;
+    LessonImageView* view_;
 };

@@ -2,16 +2,18 @@
 
 #include "platform/button.h"
 #include "platform/fonts.h"
-#include "platform/image_control.h"
 #include "platform/label.h"
 #include "window/layout_places.h"
 #include "window/panel_building.h"
+
+#include <QLabel>
 
 TitlePanel::TitlePanel(QWidget* window) : Panel(window) {
     // Under the theme the title panel shows the theme's face, and the credit line its
     // text colour, as every panel does.
     SetUpPanel(*this, panel_colours::Title, places::TitlePanel, "titlePanel");
-    picture_ = Placed(new ImageControl(this), places::TitlePicture, "titlePicture");
+    picture_ = Placed(new QLabel(this), places::TitlePicture, "titlePicture");
+    picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     creditLabel_ = new Label(this, tr("Orvani-Projekt 2020"));
     creditLabel_->setObjectName(QStringLiteral("creditLabel"));
     creditLabel_->setFont(DesignFont(false));

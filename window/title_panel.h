@@ -9,7 +9,7 @@
 #include <functional>
 
 class Button;
-class ImageControl;
+class QLabel;
 class Label;
 
 class TitlePanel final : public Panel {
@@ -18,11 +18,12 @@ class TitlePanel final : public Panel {
   public:
     explicit TitlePanel(QWidget* window);
 
-    ImageControl& Picture() const { return *picture_; }
+    // Shows the title picture unscaled at its top-left corner.
+    QLabel& Picture() const { return *picture_; }
     Button& SimulationButton() const { return *simulationButton_; }
 
   private:
-    ImageControl* picture_;
+    QLabel* picture_;
     Label* creditLabel_;
     Button* simulationButton_;
 };

@@ -3,10 +3,10 @@
 
 #include "pictures/built_in_pictures.h"
 #include "platform/button.h"
-#include "platform/image_control.h"
 #include "window/chart_panel.h"
 #include "window/date_panel.h"
 #include "window/layout_places.h"
+#include "window/lesson_pictures.h"
 #include "window/orbit_view_panel.h"
 #include "window/panel_building.h"
 #include "window/precession_panel.h"
@@ -17,31 +17,17 @@
 
 #include <QColor>
 #include <QFrame>
+#include <QLabel>
+#include <QPixmap>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr QRgb BackdropColour = qRgb(0x5C, 0x5C, 0x5C);
 
-PictureLanguage LetteringOf(const QString& language) {
-    return language == EnglishLanguage ? PictureLanguage::English : PictureLanguage::German;
-}
-
-Bitmap Picture(BuiltInPicture which, PictureLanguage language) {
-    return Bitmap(LoadBuiltInPicture(which, language));
-}
-
-ImageControl* NewHiddenSkyPicture(QWidget* window, const char* name) {
-    auto* picture = Placed(new ImageControl(window), places::HiddenSkyPicture, name);
-    picture->setVisible(false);
-    return picture;
-}
-
 } // namespace
 
 void SimulationWindow::CreateBackdrop() {
-    orbitSkyPicture_ = NewHiddenSkyPicture(this, "orbitSkyPicture");
-    coordinateSkyPicture_ = NewHiddenSkyPicture(this, "coordinateSkyPicture");
     // The grey between the panels, outlined in black, always as large as the window: a
     // plain frame that a zero-margin layout keeps on the whole client area.
     backdrop_ = new QFrame(this);
@@ -58,34 +44,24 @@ void SimulationWindow::CreateBackdrop() {
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(backdrop_);
     SetAccessibleTexts(backdrop_, tr("Hintergrund"));
-    SetAccessibleTexts(orbitSkyPicture_, tr("Himmel mit Bahnkurve"));
-    SetAccessibleTexts(coordinateSkyPicture_, tr("Himmel mit Bahnkurve und Koordinatensystem"));
 }
 
 void SimulationWindow::CreateTitlePage(const QString& language) {
     titlePanel_ = new TitlePanel(this);
-    titlePanel_->Picture().AssignPicture(Picture(BuiltInPicture::Title, LetteringOf(language)));
+    titlePanel_->Picture().setPixmap(QPixmap::fromImage(
+        LoadBuiltInPicture(BuiltInPicture::Title, LetteringOf(language))));
 }
 
 // In the designed stacking order, bottom to top: the title panel, made before them,
 // goes back on top and covers the rest.
 void SimulationWindow::CreatePanels() {
-    skyPanel_ = new SkyPanel(this);
+    skyPanel_ = new SkyPanel(this, lesson_->Sky().Shown());
     runPanel_ = new RunPanel(this);
-    datePanel_ = new DatePanel(this, state_);
-    chartPanel_ = new ChartPanel(this);
+    datePanel_ = new DatePanel(this);
+    chartPanel_ = new ChartPanel(this, lesson_->Chart().Shown());
     orbitViewPanel_ = new OrbitViewPanel(this);
     precessionPanel_ = new PrecessionPanel(this);
     titlePanel_->raise();
-}
-
-// The pictures beneath the title page, with lettering in the window's language.
-void SimulationWindow::LoadPictures(const QString& language) {
-    const PictureLanguage lettering = LetteringOf(language);
-    skyPanel_->PlainPicture().AssignPicture(Picture(BuiltInPicture::PlainSky, lettering));
-    orbitSkyPicture_->AssignPicture(Picture(BuiltInPicture::OrbitSky, lettering));
-    coordinateSkyPicture_->AssignPicture(Picture(BuiltInPicture::CoordinateSky, lettering));
-    chartPanel_->Picture().AssignPicture(Picture(BuiltInPicture::VelocityChart, lettering));
 }
 
 // In reading order: "Simulation" on the title page that covers everything, then panel

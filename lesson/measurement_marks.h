@@ -5,11 +5,10 @@
 // has reached the measurement's epoch. The data are those of Gillessen et al. 2017,
 // ApJ 837, 30, Table 5 (measurements/built_in_measurements.h).
 
-#include <QColor>
+#include "lesson/image.h"
+
 #include <cstdint>
 #include <vector>
-
-class Canvas;
 
 // A cross of five pixels each way, two pixels from the centre in every direction.
 inline constexpr std::int32_t MeasurementMarkArm = 2;
@@ -17,13 +16,13 @@ inline constexpr std::int32_t MeasurementMarkArm = 2;
 // The marks' colour in the sky view for an inversion count: on the dark sky (odd
 // counts) magenta, on the light sky green; never the colour of the orbit, the star or
 // the trace in either look.
-QRgb SkyMeasurementColour(std::int32_t invertCount);
+Colour SkyMeasurementColour(std::int32_t invertCount);
 
 // The marks' colour in the chart, which is never inverted.
-inline constexpr QRgb ChartMeasurementColour = qRgb(255, 0, 0); // red
+inline constexpr Colour ChartMeasurementColour = Rgb(255, 0, 0); // red
 
-// Draws one cross centred on (x, y); the canvas's pen colour and position are kept.
-void DrawMeasurementMark(Canvas& canvas, std::int32_t x, std::int32_t y, QRgb colour);
+// Draws one cross centred on (x, y); returns the box it touched.
+PixelBox DrawMeasurementMark(Image& target, std::int32_t x, std::int32_t y, Colour colour);
 
 // A measurement's place in a view and the day (whole MJD) from which it is shown.
 struct MeasurementMark {

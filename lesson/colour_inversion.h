@@ -4,14 +4,15 @@
 // count's parity, not the colours in use: light drawings on a dark sky take a yellow
 // star and an aqua trace, dark drawings on a light sky a blue star and a red trace.
 
-#include <QColor>
+#include "lesson/image.h"
+
 #include <cstdint>
 
 struct DisplayState;
 
 struct StarColours {
-    QRgb star;
-    QRgb trace;
+    Colour star;
+    Colour trace;
 };
 
 StarColours ColoursForInvertCount(std::int32_t invertCount);

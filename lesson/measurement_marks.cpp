@@ -1,8 +1,8 @@
-#include "display/measurement_marks.h"
+#include "lesson/measurement_marks.h"
 
-#include "display/velocity_chart.h"
+#include "lesson/drawing.h"
+#include "lesson/velocity_chart.h"
 #include "measurements/built_in_measurements.h"
-#include "platform/canvas.h"
 #include "simulation/measurement_dates.h"
 #include "simulation/measurement_places.h"
 
@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr QRgb Magenta = qRgb(255, 0, 255);
-constexpr QRgb Green = qRgb(0, 0x90, 0);
+constexpr Colour Magenta = Rgb(255, 0, 255);
+constexpr Colour Green = Rgb(0, 0x90, 0);
 
 std::vector<MeasurementMark> ReadSkyMarks() {
     std::vector<MeasurementMark> marks;
@@ -33,20 +33,16 @@ std::vector<MeasurementMark> ReadChartMarks() {
 
 } // namespace
 
-QRgb SkyMeasurementColour(std::int32_t invertCount) {
+Colour SkyMeasurementColour(std::int32_t invertCount) {
     return invertCount % 2 != 0 ? Magenta : Green;
 }
 
-void DrawMeasurementMark(Canvas& canvas, std::int32_t x, std::int32_t y, QRgb colour) {
-    const QPoint penPosition = canvas.PenPosition();
-    const QRgb penColour = canvas.PenColour();
-    canvas.SetPenColour(colour);
-    canvas.MoveTo(x - MeasurementMarkArm, y);
-    canvas.LineTo(x + MeasurementMarkArm + 1, y);
-    canvas.MoveTo(x, y - MeasurementMarkArm);
-    canvas.LineTo(x, y + MeasurementMarkArm + 1);
-    canvas.SetPenColour(penColour);
-    canvas.MoveTo(penPosition.x(), penPosition.y());
+PixelBox DrawMeasurementMark(Image& target, std::int32_t x, std::int32_t y, Colour colour) {
+    const PixelBox across =
+        DrawLine(target, x - MeasurementMarkArm, y, x + MeasurementMarkArm + 1, y, colour);
+    const PixelBox down =
+        DrawLine(target, x, y - MeasurementMarkArm, x, y + MeasurementMarkArm + 1, colour);
+    return Union(across, down);
 }
 
 const std::vector<MeasurementMark>& SkyMeasurementMarks() {

@@ -4,12 +4,13 @@
 // colours, which follow how often the sky pictures have been inverted, and the time on
 // the velocity chart, which wraps at its right edge independently of the date.
 
-#include <QRgb>
+#include "lesson/image.h"
+
 #include <cstdint>
 
 struct DisplayState {
-    QRgb starColour = qRgb(0, 0, 255);  // blue
-    QRgb traceColour = qRgb(255, 0, 0); // red
+    Colour starColour = Rgb(0, 0, 255);  // blue
+    Colour traceColour = Rgb(255, 0, 0); // red
     // How often the sky pictures have been inverted; its parity sets the colours.
     std::int32_t invertCount = 0;
     // Years since the chart's left edge.

@@ -8,14 +8,14 @@
 #include <optional>
 #include <utility>
 
-class RunCommandDepth {
+class RunDepth {
   public:
     static constexpr int MaxDepth = 32;
 
     // Held by a run command for as long as it is active.
     class Level {
       public:
-        explicit Level(RunCommandDepth& owner) : owner_(&owner) { ++owner_->depth_; }
+        explicit Level(RunDepth& owner) : owner_(&owner) { ++owner_->depth_; }
         Level(Level&& other) noexcept : owner_(std::exchange(other.owner_, nullptr)) {}
         Level(const Level&) = delete;
         Level& operator=(const Level&) = delete;
@@ -26,7 +26,7 @@ class RunCommandDepth {
         }
 
       private:
-        RunCommandDepth* owner_;
+        RunDepth* owner_;
     };
 
     std::optional<Level> Enter() {
@@ -45,8 +45,6 @@ class RunCommandDepth {
         if (depth_ == 0)
             RunWhenIdle();
     }
-
-    bool Closing() const { return closing_; }
 
   private:
     void Leave() {

@@ -1,12 +1,12 @@
-#include "display/colour_inversion.h"
+#include "lesson/colour_inversion.h"
 
-#include "display/display_state.h"
+#include "lesson/display_state.h"
 #include "simulation/guarded_arithmetic.h"
 
 StarColours ColoursForInvertCount(std::int32_t invertCount) {
     const bool odd = invertCount % 2 != 0;
-    constexpr StarColours LightOnDark{qRgb(255, 255, 0), qRgb(0, 255, 255)}; // yellow, aqua
-    constexpr StarColours DarkOnLight{qRgb(0, 0, 255), qRgb(255, 0, 0)};     // blue, red
+    constexpr StarColours LightOnDark{Rgb(255, 255, 0), Rgb(0, 255, 255)}; // yellow, aqua
+    constexpr StarColours DarkOnLight{Rgb(0, 0, 255), Rgb(255, 0, 0)};     // blue, red
     return odd ? LightOnDark : DarkOnLight;
 }
 

@@ -1,4 +1,4 @@
-#include "platform/raster.h"
+#include "lesson/raster.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,0 +1,29 @@
+#pragma once
+
+// The drawing operations the lesson uses on its images. Each is clipped to the target
+// and returns the box it touched (empty when it touched nothing), so that the face can
+// show exactly that area anew.
+
+#include "lesson/image.h"
+#include "lesson/raster.h"
+
+bool IsEmpty(const PixelBox& box);
+
+// Copies the whole of `source` with its top-left corner at (x, y).
+PixelBox DrawImage(Image& target, int x, int y, const Image& source);
+
+// Writes one pixel; a pixel outside the target is ignored.
+PixelBox SetPixel(Image& target, int x, int y, Colour colour);
+
+// A disc in the box (corners in either order, right and bottom exclusive), filled with
+// `fill` and outlined one pixel wide with `outline` (see raster.h).
+PixelBox DrawEllipse(Image& target, PixelBox box, Colour outline, Colour fill);
+
+// A line from (x0, y0) up to, not including, (x1, y1).
+PixelBox DrawLine(Image& target, int x0, int y0, int x1, int y1, Colour colour);
+
+// Every pixel of the box becomes its inverse (each channel c → 255 − c).
+PixelBox InvertBox(Image& target, PixelBox box);
+
+// The smallest box holding both.
+PixelBox Union(const PixelBox& a, const PixelBox& b);

@@ -1,0 +1,299 @@
+#include "lesson/lesson.h"
+
+#include "lesson/colour_inversion.h"
+#include "lesson/drawing.h"
+#include "simulation/calendar_arithmetic.h"
+#include "simulation/day_step.h"
+#include "simulation/orbit_constants.h"
+#include "simulation/orbit_model.h"
+#include "simulation/pacing_delay.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+Lesson::Lesson(LessonHost& host, const SkyPictures& skyPictures, Image chartPicture)
+    : host_(host), sky_(skyPictures), chart_(std::move(chartPicture)) {}
+
+void Lesson::StartSimulation() {
+    model_.currentMjd = orbit::StartMJD;
+    host_.DispatchPendingInput();
+    ShowDate();
+    ShowStartPosition();
+    host_.DispatchPendingInput();
+    InvertColours();
+}
+
+void Lesson::RunOneRevolution() {
+    const auto level = depth_.Enter();
+    if (!level)
+        return;
+    const std::uint64_t generation = generation_;
+    display_.chartTime = 0.0;
+    StartChart();
+    run_.stopRequested = false;
+    AddPrecessionStepIfOn();
+    RunRevolution(generation);
+    // A stop at today's date that lies beyond this revolution's end is still ahead.
+    while (choices_.stopAtToday && run_.dateStopArmed && !RunEnded(generation)) {
+        AddPrecessionStepIfOn();
+        RunRevolution(generation);
+    }
+}
+
+void Lesson::RunManyRevolutions() {
+    const auto level = depth_.Enter();
+    if (!level)
+        return;
+    const std::uint64_t generation = generation_;
+    StartChart();
+    run_.stopRequested = false;
+    if (!choices_.stopAtToday) {
+        captions_.dateStopOffered = false;
+        captions_.dateStopResumeOffered = false;
+        CaptionsChanged();
+    }
+    model_.dayAccumulator = 0.0L;
+    display_.chartTime = 0.0;
+    do {
+        AddPrecessionStepIfOn();
+        RunRevolution(generation);
+        host_.DispatchPendingInput();
+    } while (!RunEnded(generation));
+}
+
+void Lesson::Pause() {
+    run_.paused = true;
+    captions_.pauseOffered = false;
+    CaptionsChanged();
+}
+
+void Lesson::Resume() {
+    run_.paused = false;
+    OfferPause();
+}
+
+void Lesson::Reset() {
+    ChartChanged(chart_.Clear());
+    ++generation_;
+    model_ = ModelState{};
+    display_ = DisplayState{};
+    run_ = RunState{.stopRequested = true};
+    choices_.measurementsShown = false;
+    choices_.stopAtToday = false;
+    captions_.pauseOffered = true;
+    captions_.dateStopOffered = true;
+    captions_.dateStopResumeOffered = true;
+    captions_.dateStopResumeEnabled = false;
+    CaptionsChanged();
+    ShowDate();
+    sky_.RestoreBackgrounds();
+    // The chosen view shows its restored background, without the star until the start
+    // position is drawn.
+    sky_.DrawBackground(choices_.orbitView, false, model_.currentMjd, display_.invertCount);
+    Present();
+    ShowStartPosition();
+    host_.DispatchPendingInput();
+    InvertColours();
+}
+
+void Lesson::RequestStop() {
+    run_.paused = false;
+    run_.stopRequested = true;
+}
+
+bool Lesson::StopForClosing(std::function<void()> close) {
+    RequestStop();
+    if (depth_.Depth() == 0)
+        return true;
+    depth_.CloseWhenIdle(std::move(close));
+    return false;
+}
+
+void Lesson::ShowSimulation() {
+    captions_.titlePageShown = false;
+    CaptionsChanged();
+    host_.ImageChanged(LessonImage::Sky, sky_.Shown().Box());
+}
+
+void Lesson::ShowInfo() {
+    captions_.titlePageShown = true;
+    CaptionsChanged();
+}
+
+// The chart keeps its curve and marks while it is hidden, and shows them again.
+void Lesson::ShowChart(bool shown) {
+    choices_.chartShown = shown;
+    CaptionsChanged();
+}
+
+void Lesson::ChooseOrbitView(OrbitView view) {
+    choices_.orbitView = view;
+    ShowView(view);
+}
+
+void Lesson::SetPrecession(bool on) {
+    choices_.precessionOn = on;
+}
+
+void Lesson::InvertColours() {
+    CountInversion(display_);
+    sky_.InvertPictures();
+    // The chosen view asked at each turn, with a dispatch first: a view chosen during
+    // one of the dispatches is drawn as well.
+    for (OrbitView view : {OrbitView::WithCoordinates, OrbitView::Shown, OrbitView::Hidden}) {
+        if (choices_.orbitView == view) {
+            host_.DispatchPendingInput();
+            ShowView(view);
+        }
+    }
+}
+
+// The sky's frame is composed afresh, with or without the marks; the chart gets its
+// marks, or loses them and keeps its curve.
+void Lesson::ShowMeasurements(bool shown) {
+    choices_.measurementsShown = shown;
+    ShowView(choices_.orbitView);
+    ChartChanged(shown ? chart_.ShowReachedMarks(model_.currentMjd) : chart_.RemoveMarks());
+}
+
+void Lesson::SetStopAtToday(bool chosen) {
+    choices_.stopAtToday = chosen;
+}
+
+void Lesson::ResumeAfterDateStop() {
+    run_.paused = false;
+    run_.dateStopArmed = false;
+    captions_.dateStopResumeOffered = false;
+    captions_.dateStopOffered = false;
+    OfferPause();
+}
+
+void Lesson::SetSpeed(std::int32_t position) {
+    choices_.speed = position;
+}
+
+void Lesson::RunRevolution(std::uint64_t generation) {
+    run_.paused = false;
+    OfferPause();
+    Revolution days(model_);
+    std::optional<SkyPixel> previousPixel;
+    for (;;) {
+        BusyDelay(PacingCount(choices_.speed));
+        const DayStepResult day = days.StepOneDay();
+        ExtendChart();
+        if (previousPixel != day.pixel)
+            ComposeFrame();
+        previousPixel = day.pixel;
+        display_.chartTime = static_cast<double>(static_cast<long double>(display_.chartTime) +
+                                                 orbit::DayStep);
+        ShowNextDay();
+        if (choices_.measurementsShown && sky_.ReachedMarksChanged(model_.currentMjd))
+            ComposeFrame();
+        Present();
+        WaitWhilePaused();
+        if (days.Complete() || RunEnded(generation))
+            return;
+    }
+}
+
+bool Lesson::RunEnded(std::uint64_t generation) const {
+    return run_.stopRequested || generation != generation_;
+}
+
+void Lesson::WaitWhilePaused() {
+    host_.DispatchPendingInput();
+    while (run_.paused)
+        host_.WaitForInput();
+    host_.DispatchPendingInput();
+}
+
+void Lesson::AddPrecessionStepIfOn() {
+    if (choices_.precessionOn)
+        model_.periapsisArgument = model_.periapsisArgument + orbit::PrecessionStep;
+}
+
+void Lesson::StartChart() {
+    model_.radialVelocity = RadialVelocityAt(0.0L, model_.periapsisArgument);
+    chart_.Start(model_.radialVelocity);
+}
+
+void Lesson::ExtendChart() {
+    bool wrapped = false;
+    const PixelBox changed =
+        chart_.Extend(display_.chartTime, model_.radialVelocity, choices_.measurementsShown,
+                      model_.currentMjd, wrapped);
+    if (wrapped)
+        display_.chartTime = 0.0;
+    ChartChanged(changed);
+}
+
+// An overflow in the date arithmetic is raised before any text changes: the fields then
+// keep the last date shown.
+void Lesson::ShowDate() {
+    const CivilDate date = MJDToCivilDate(static_cast<double>(model_.currentMjd));
+    date_ = {std::to_string(date.day), std::to_string(date.month), std::to_string(date.year)};
+    host_.TextsChanged(LessonTexts::Date);
+}
+
+// Shows the date a day step has just advanced to, and halts the run (sets the pause) on
+// the first day step that reaches today's date while the stop is chosen and armed.
+void Lesson::ShowNextDay() {
+    ShowDate();
+    if (!choices_.stopAtToday)
+        return;
+    const CivilDate today = host_.Today();
+    // Noon of today, so this passes from the day shown equal to today on.
+    const long double dayBeforeTodayNoon =
+        static_cast<long double>(CivilDateToNoonMJD(today.day, today.month, today.year)) - 1.0L;
+    if (model_.currentMjd >= dayBeforeTodayNoon && run_.dateStopArmed) {
+        run_.dateStopArmed = false;
+        captions_.dateStopResumeEnabled = true;
+        run_.paused = true;
+        CaptionsChanged();
+    }
+}
+
+void Lesson::OfferPause() {
+    captions_.pauseOffered = true;
+    CaptionsChanged();
+}
+
+bool Lesson::TraceIsRecorded() const {
+    return choices_.orbitView != OrbitView::Hidden && choices_.precessionOn;
+}
+
+void Lesson::DrawStar() {
+    sky_.DrawStar(model_.starX, model_.starY, display_, TraceIsRecorded());
+}
+
+// The chosen view's background covers the whole frame, the previous disc included.
+void Lesson::ComposeFrame() {
+    sky_.DrawBackground(choices_.orbitView, choices_.measurementsShown, model_.currentMjd,
+                        display_.invertCount);
+    DrawStar();
+}
+
+void Lesson::Present() {
+    host_.ImageChanged(LessonImage::Sky, sky_.Present());
+}
+
+void Lesson::ShowView(OrbitView view) {
+    sky_.DrawBackground(view, choices_.measurementsShown, model_.currentMjd, display_.invertCount);
+    DrawStar();
+    Present();
+}
+
+// The star back on its start pixel, drawn onto whatever the frame holds.
+void Lesson::ShowStartPosition() {
+    model_.starX = orbit::StartColumn;
+    model_.starY = orbit::StartRow;
+    DrawStar();
+    host_.DispatchPendingInput();
+    Present();
+}
+
+void Lesson::ChartChanged(const PixelBox& area) {
+    if (!IsEmpty(area))
+        host_.ImageChanged(LessonImage::Chart, area);
+}

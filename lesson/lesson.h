@@ -1,0 +1,115 @@
+#pragma once
+
+// The lesson: everything that decides what the user sees, with one method per command.
+// It owns the model, the run, the sky view, the chart, the date texts and every
+// caption; a face (the Qt window, the web page) shows its images and texts and sends it
+// the user's commands. Plain C++, no Qt.
+//
+// A run is a loop inside the command that started it. At the end of every day step it
+// lets the face dispatch all pending input (and waits for more while paused), so every
+// other command runs between two whole day steps. A run command given during a run
+// therefore starts a nested run inside that dispatch; the outer run goes on when the
+// inner one has returned. "Neu" ends every run that is active.
+
+#include "lesson/choices.h"
+#include "lesson/display_state.h"
+#include "lesson/lesson_host.h"
+#include "lesson/lesson_state.h"
+#include "lesson/run_depth.h"
+#include "lesson/sky_view.h"
+#include "lesson/velocity_chart.h"
+#include "simulation/model_state.h"
+
+#include <cstdint>
+#include <functional>
+
+class Lesson {
+  public:
+    Lesson(LessonHost& host, const SkyPictures& skyPictures, Image chartPicture);
+    Lesson(const Lesson&) = delete;
+    Lesson& operator=(const Lesson&) = delete;
+
+    // The simulation as it first shows: the start date and the star on its start pixel,
+    // and the sky pictures inverted once (light drawings on a dark sky, a yellow star).
+    void StartSimulation();
+
+    // "ein Umlauf": one revolution from periapsis. With the stop at today's date chosen
+    // and today beyond the revolution's end, the run goes on into the next revolutions
+    // until it halts there; "Weiter" then finishes that revolution.
+    void RunOneRevolution();
+    // "viele Umläufe": revolution after revolution until a stop is requested.
+    void RunManyRevolutions();
+    void Pause();
+    void Resume();
+    // "Neu": ends every run without another day step and brings back the start state
+    // and look; nothing is left to resume.
+    void Reset();
+    // "Ende": clears the pause and asks every active run to stop at its next exit test.
+    void RequestStop();
+    // Stops every run. Returns true if none is active; otherwise refuses new runs and
+    // calls `close` once the active runs have unwound, within one day step.
+    bool StopForClosing(std::function<void()> close);
+
+    void ShowSimulation();
+    void ShowInfo();
+    void ShowChart(bool shown);
+    void ChooseOrbitView(OrbitView view);
+    void SetPrecession(bool on);
+    // "Farbe invertieren": the sky pictures become their negatives, the star and trace
+    // colours switch to match, and the current view is drawn again.
+    void InvertColours();
+    // "Messdaten": the measured positions and velocities appear or go.
+    void ShowMeasurements(bool shown);
+    void SetStopAtToday(bool chosen);
+    // The date panel's "Weiter": the halted run goes on, and the stop is gone for good.
+    void ResumeAfterDateStop();
+    void SetSpeed(std::int32_t position);
+
+    const Choices& CurrentChoices() const { return choices_; }
+    const Captions& CurrentCaptions() const { return captions_; }
+    const DateTexts& Date() const { return date_; }
+    const ModelState& Model() const { return model_; }
+    const DisplayState& Display() const { return display_; }
+    const RunState& Run() const { return run_; }
+    const SkyView& Sky() const { return sky_; }
+    const VelocityChart& Chart() const { return chart_; }
+    // How many runs are active right now, each nested in the previous one's dispatch.
+    int ActiveRuns() const { return depth_.Depth(); }
+    // Whether some revolution is active, running or paused.
+    bool RevolutionActive() const { return ActiveRuns() > 0; }
+
+  private:
+    // One revolution from periapsis: day steps until 16.052 simulated years have passed
+    // or the run has ended.
+    void RunRevolution(std::uint64_t generation);
+    bool RunEnded(std::uint64_t generation) const;
+    void WaitWhilePaused();
+    void AddPrecessionStepIfOn();
+    void StartChart();
+    void ExtendChart();
+    void ShowDate();
+    void ShowNextDay();
+    void OfferPause();
+    bool TraceIsRecorded() const;
+    void DrawStar();
+    void ComposeFrame();
+    void Present();
+    void ShowView(OrbitView view);
+    void ShowStartPosition();
+    void ChartChanged(const PixelBox& area);
+    void CaptionsChanged() { host_.TextsChanged(LessonTexts::Captions); }
+
+    LessonHost& host_;
+    Choices choices_;
+    Captions captions_;
+    DateTexts date_;
+    ModelState model_;
+    DisplayState display_;
+    RunState run_;
+    SkyView sky_;
+    VelocityChart chart_;
+    RunDepth depth_;
+    // Counts the resets: a run ends at its next exit test once the count has moved on
+    // since it started.
+    std::uint64_t generation_ = 0;
+};

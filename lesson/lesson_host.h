@@ -1,0 +1,39 @@
+#pragma once
+
+// What the lesson needs of the face that shows it. A face (the Qt window, the web page,
+// a test's script) implements this, and the lesson calls it from inside its commands.
+
+#include "lesson/raster.h"
+#include "simulation/calendar_arithmetic.h"
+
+enum class LessonImage { Sky, Chart };
+
+// A part of what the face shows besides the images.
+enum class LessonTexts {
+    Date,     // the day, month and year fields
+    Captions, // every other caption, choice and page
+};
+
+class LessonHost {
+  public:
+    // Hands every pending input to the lesson's commands, one after the other, and
+    // returns without waiting when none is left. A run calls it between two whole day
+    // steps, so a command given during a run runs nested inside it.
+    virtual void DispatchPendingInput() = 0;
+
+    // Blocks until at least one new input has arrived and dispatches it with everything
+    // else pending. A paused run waits here.
+    virtual void WaitForInput() = 0;
+
+    // Today's date on the user's calendar.
+    virtual CivilDate Today() const = 0;
+
+    // The box of the image has changed: the face shows it anew before this returns.
+    virtual void ImageChanged(LessonImage image, const PixelBox& area) = 0;
+
+    // Texts, captions or choices have changed: the face reads them from the lesson.
+    virtual void TextsChanged(LessonTexts which) = 0;
+
+  protected:
+    ~LessonHost() = default;
+};

@@ -1,0 +1,103 @@
+#include "lesson/velocity_chart.h"
+
+#include "lesson/drawing.h"
+#include "lesson/measurement_marks.h"
+#include "simulation/chart_scale.h"
+#include "simulation/guarded_arithmetic.h"
+#include "simulation/orbit_model.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr std::int64_t OriginColumn = chart::OriginColumn;
+constexpr std::int64_t OriginRow = chart::OriginRow;
+constexpr long double PixelsPerYear = chart::PixelsPerYear;
+constexpr long double PixelsPerMetrePerSecond = chart::PixelsPerMetrePerSecond;
+// The first column outside the chart.
+constexpr std::int32_t WrapColumn = chart::Width;
+constexpr Colour CurveColour = Rgb(0, 0, 255);
+
+} // namespace
+
+std::int32_t ChartColumn(double chartTime) {
+    return NarrowToInt32(GuardedAdd(
+        OriginColumn, RoundHalfEven(PixelsPerYear * static_cast<long double>(chartTime))));
+}
+
+std::int32_t ChartRow(double radialVelocity) {
+    return NarrowToInt32(GuardedSub(
+        OriginRow,
+        RoundHalfEven(PixelsPerMetrePerSecond * static_cast<long double>(radialVelocity))));
+}
+
+VelocityChart::VelocityChart(Image picture) : picture_(std::move(picture)), shown_(picture_) {}
+
+void VelocityChart::Start(double radialVelocity) {
+    penX_ = static_cast<std::int32_t>(OriginColumn);
+    penY_ = ChartRow(radialVelocity);
+}
+
+PixelBox VelocityChart::Extend(double chartTime, double radialVelocity, bool marks,
+                               long double currentMjd, bool& wrapped) {
+    const std::int32_t x = ChartColumn(chartTime);
+    const std::int32_t y = ChartRow(radialVelocity);
+    const std::int32_t fromColumn = penX_;
+    PixelBox changed = LineTo(x, y);
+    if (marks)
+        changed = Union(changed, DrawMarksAlong(fromColumn, x, currentMjd));
+    wrapped = x >= WrapColumn;
+    if (!wrapped)
+        return changed;
+    Start(radialVelocity);
+    return Clear();
+}
+
+PixelBox VelocityChart::ShowReachedMarks(long double currentMjd) {
+    marksDrawn_.clear();
+    return DrawMarksAlong(0, -1, currentMjd);
+}
+
+PixelBox VelocityChart::RemoveMarks() {
+    DrawImage(shown_, 0, 0, picture_);
+    for (const Segment& segment : curve_)
+        DrawLine(shown_, segment.x0, segment.y0, segment.x1, segment.y1, CurveColour);
+    marksDrawn_.clear();
+    return shown_.Box();
+}
+
+PixelBox VelocityChart::Clear() {
+    curve_.clear();
+    marksDrawn_.clear();
+    return DrawImage(shown_, 0, 0, picture_);
+}
+
+PixelBox VelocityChart::LineTo(std::int32_t x, std::int32_t y) {
+    const PixelBox changed = DrawLine(shown_, penX_, penY_, x, y, CurveColour);
+    curve_.push_back({penX_, penY_, x, y});
+    penX_ = x;
+    penY_ = y;
+    return changed;
+}
+
+PixelBox VelocityChart::DrawMarksAlong(std::int32_t fromColumn, std::int32_t toColumn,
+                                       long double currentMjd) {
+    const std::vector<MeasurementMark>& marks = ChartMeasurementMarks();
+    marksDrawn_.resize(marks.size(), false);
+    const std::int32_t left = std::min(fromColumn, toColumn) - MeasurementMarkArm;
+    const std::int32_t right = std::max(fromColumn, toColumn) + MeasurementMarkArm;
+    PixelBox changed{};
+    for (std::size_t index = 0; index < marks.size(); ++index) {
+        const MeasurementMark& mark = marks[index];
+        if (!MarkShown(mark, currentMjd))
+            continue;
+        const bool passed = mark.x >= left && mark.x <= right;
+        if (marksDrawn_[index] && !passed)
+            continue;
+        changed = Union(changed,
+                        DrawMeasurementMark(shown_, mark.x, mark.y, ChartMeasurementColour));
+        marksDrawn_[index] = true;
+    }
+    return changed;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+// The radial-velocity chart: the chart picture with the velocity curve drawn over it,
+// one blue segment per day step, and the measurement marks. The chart keeps what it has
+// drawn until the lesson clears it: at its right edge the curve wraps to the left edge
+// on a clean picture, and "Neu" clears it as well.
+
+#include "lesson/image.h"
+
+#include <cstdint>
+#include <vector>
+
+// Chart column of a chart time in years: 36 + [15 × time].
+std::int32_t ChartColumn(double chartTime);
+
+// Chart row of a radial velocity in m/s: 198 − [4.7 × 10⁻⁵ × velocity].
+std::int32_t ChartRow(double radialVelocity);
+
+class VelocityChart {
+  public:
+    explicit VelocityChart(Image picture);
+
+    // What the chart shows now.
+    const Image& Shown() const { return shown_; }
+
+    // Moves the pen to the chart's left edge at the row of `radialVelocity`.
+    void Start(double radialVelocity);
+
+    // Draws the segment to the column of `chartTime` and the row of `radialVelocity`.
+    // With `marks`, the marks of the measurements reached by `currentMjd` are drawn as
+    // well, over the curve where it passes them. Returns the box that changed; at column
+    // 500 or beyond the curve wraps, and `wrapped` is set.
+    PixelBox Extend(double chartTime, double radialVelocity, bool marks, long double currentMjd,
+                    bool& wrapped);
+
+    // Draws the mark of every measured velocity reached by `currentMjd`.
+    PixelBox ShowReachedMarks(long double currentMjd);
+
+    // The curve without any mark, as drawn since the chart was last cleared.
+    PixelBox RemoveMarks();
+
+    // The bare chart picture, the pen where it was.
+    PixelBox Clear();
+
+  private:
+    PixelBox LineTo(std::int32_t x, std::int32_t y);
+    PixelBox DrawMarksAlong(std::int32_t fromColumn, std::int32_t toColumn,
+                            long double currentMjd);
+
+    Image picture_;
+    Image shown_;
+    std::int32_t penX_ = 0;
+    std::int32_t penY_ = 0;
+    struct Segment {
+        std::int32_t x0, y0, x1, y1;
+    };
+    // The curve's segments since the chart was last cleared, so that it can be drawn
+    // again without its marks.
+    std::vector<Segment> curve_;
+    // Which measurement marks are on the chart since it was last cleared.
+    std::vector<bool> marksDrawn_;
+};
