@@ -31,8 +31,13 @@ PixelBox DrawImage(Image& target, int x, int y, const Image& source) {
     if (IsEmpty(area))
         return {};
     const std::size_t bytes = static_cast<std::size_t>(area.right - area.left) * sizeof(Colour);
-    for (int row = area.top; row < area.bottom; ++row)
+    // An image copied into itself further down is copied from the bottom row up, so
+    // that every row is read before it is overwritten.
+    const bool bottomUp = &source == &target && y > 0;
+    for (int i = 0; i < area.bottom - area.top; ++i) {
+        const int row = bottomUp ? area.bottom - 1 - i : area.top + i;
         std::memmove(target.Row(row) + area.left, source.Row(row - y) + (area.left - x), bytes);
+    }
     return area;
 }
 

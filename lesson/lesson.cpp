@@ -2,18 +2,18 @@
 
 #include "lesson/colour_inversion.h"
 #include "lesson/drawing.h"
-#include "simulation/calendar_arithmetic.h"
+#include "lesson/date_texts.h"
 #include "simulation/day_step.h"
 #include "simulation/orbit_constants.h"
 #include "simulation/orbit_model.h"
 #include "simulation/pacing_delay.h"
 
 #include <optional>
-#include <string>
 #include <utility>
 
-Lesson::Lesson(LessonHost& host, const SkyPictures& skyPictures, Image chartPicture)
-    : host_(host), sky_(skyPictures), chart_(std::move(chartPicture)) {}
+Lesson::Lesson(LessonHost& host, const SkyPictures& skyPictures, Image chartPicture,
+               const ModelState& start)
+    : host_(host), model_(start), sky_(skyPictures), chart_(std::move(chartPicture)) {}
 
 void Lesson::StartSimulation() {
     model_.currentMjd = orbit::StartMJD;
@@ -231,8 +231,7 @@ void Lesson::ExtendChart() {
 // An overflow in the date arithmetic is raised before any text changes: the fields then
 // keep the last date shown.
 void Lesson::ShowDate() {
-    const CivilDate date = MJDToCivilDate(static_cast<double>(model_.currentMjd));
-    date_ = {std::to_string(date.day), std::to_string(date.month), std::to_string(date.year)};
+    date_ = DateTextsOf(static_cast<double>(model_.currentMjd));
     host_.TextsChanged(LessonTexts::Date);
 }
 
@@ -242,10 +241,9 @@ void Lesson::ShowNextDay() {
     ShowDate();
     if (!choices_.stopAtToday)
         return;
-    const CivilDate today = host_.Today();
     // Noon of today, so this passes from the day shown equal to today on.
     const long double dayBeforeTodayNoon =
-        static_cast<long double>(CivilDateToNoonMJD(today.day, today.month, today.year)) - 1.0L;
+        static_cast<long double>(NoonMjdOf(host_.Today())) - 1.0L;
     if (model_.currentMjd >= dayBeforeTodayNoon && run_.dateStopArmed) {
         run_.dateStopArmed = false;
         captions_.dateStopResumeEnabled = true;

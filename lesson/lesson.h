@@ -25,7 +25,9 @@
 
 class Lesson {
   public:
-    Lesson(LessonHost& host, const SkyPictures& skyPictures, Image chartPicture);
+    // `start` is where the model starts; "Neu" brings back the model's own start values.
+    Lesson(LessonHost& host, const SkyPictures& skyPictures, Image chartPicture,
+           const ModelState& start = {});
     Lesson(const Lesson&) = delete;
     Lesson& operator=(const Lesson&) = delete;
 

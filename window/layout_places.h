@@ -27,8 +27,6 @@ inline constexpr QRect OrbitViewPanel(512, 256, 265, 105);
 inline constexpr QRect PrecessionPanel(784, 256, 228, 105);
 inline constexpr QRect ChartPanel(512, 368, 500, 340);
 inline constexpr QRect TitlePanel(8, 8, 1009, 705);
-// The two sky pictures with the orbit lie out of sight on the window's own surface.
-inline constexpr QRect HiddenSkyPicture(8, 724, 500, 700);
 
 // In the sky panel.
 inline constexpr QRect SkyView(0, 0, 500, 700);

@@ -10,6 +10,8 @@
 #include <QWidget>
 
 class LessonImageView final : public QWidget {
+    Q_OBJECT
+
   public:
     LessonImageView(QWidget* parent, const Image& image);
 

@@ -47,8 +47,10 @@ class SimulationWindow : public MainWindow, private LessonHost {
 
     // Today's date is the local date when the window was made; tests set another.
     void SetToday(const QDate& today) { today_ = today; }
+    const QDate& TodaysDate() const { return today_; }
 
     const Lesson& Engine() const { return *lesson_; }
+    Lesson& Engine() { return *lesson_; }
 
   private:
     void CreateBackdrop();

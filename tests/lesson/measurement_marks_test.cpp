@@ -1,51 +1,48 @@
-// "Messdaten" during a run, headless: each measured position's cross is in the frame
-// presented at the end of the day step whose date reaches the measurement's epoch, and
-// not before, near apoapsis as well, where the star stands on one pixel for days. (The
-// chart's crosses are checked on a real screen, tests/realwindow/measurements_test.cpp.)
+// "Messdaten" during a run: each measured position's cross is in the frame presented at
+// the end of the day step whose date reaches the measurement's epoch, and not before,
+// near apoapsis as well, where the star stands on one pixel for days.
 
-#include "display/measurement_marks.h"
-#include "window_controls.h"
-#include "window_test.h"
+#include "lesson/measurement_marks.h"
+#include "lesson_test.h"
 
-#include <cmath>
+#include <cstdlib>
 
 namespace {
 
-class MeasurementMarks : public WindowTest {
-  protected:
-    // Whether a pixel lies on a cross of a mark the date has reached.
-    static bool OnReachedCross(const std::vector<MeasurementMark>& marks, QPoint pixel,
-                               long double mjd) {
-        for (const MeasurementMark& mark : marks)
-            if (MarkShown(mark, mjd) &&
-                ((pixel.y() == mark.y && std::abs(pixel.x() - mark.x) <= MeasurementMarkArm) ||
-                 (pixel.x() == mark.x && std::abs(pixel.y() - mark.y) <= MeasurementMarkArm)))
-                return true;
-        return false;
-    }
-};
+// Whether a pixel lies on a cross of a mark the date has reached.
+bool OnReachedCross(const std::vector<MeasurementMark>& marks, int x, int y, long double mjd) {
+    for (const MeasurementMark& mark : marks)
+        if (MarkShown(mark, mjd) &&
+            ((y == mark.y && std::abs(x - mark.x) <= MeasurementMarkArm) ||
+             (x == mark.x && std::abs(y - mark.y) <= MeasurementMarkArm)))
+            return true;
+    return false;
+}
+
+class MeasurementMarks : public LessonTest {};
 
 TEST_F(MeasurementMarks, EachCrossAppearsOnTheDayItsEpochIsReached) {
-    SetSpeed(100);
-    Click(controls_->measurementsBox);
-    ASSERT_TRUE(controls_->measurementsBox->Checked());
+    StartAsShown();
+    lesson_->ShowMeasurements(true);
+    ASSERT_TRUE(lesson_->CurrentChoices().measurementsShown);
     const std::vector<MeasurementMark>& sky = SkyMeasurementMarks();
-    const QRgb skyColour = SkyMeasurementColour(State().display.invertCount);
+    const Colour skyColour = SkyMeasurementColour(lesson_->Display().invertCount);
     int checked = 0;
     int wrong = 0;
     OnDayStep([&](int) {
-        const QImage frame = window_->Sky().Frame().Image();
-        const long double today = State().model.currentMjd;
-        const QPoint star(State().model.starX, State().model.starY);
+        const Image& frame = lesson_->Sky().Shown();
+        const long double today = lesson_->Model().currentMjd;
+        const int starX = lesson_->Model().starX;
+        const int starY = lesson_->Model().starY;
         for (const MeasurementMark& mark : sky) {
-            const QPoint at(mark.x, mark.y);
-            if ((at - star).manhattanLength() <= 12)
+            if (std::abs(mark.x - starX) + std::abs(mark.y - starY) <= 12)
                 continue; // under the star's disc
             ++checked;
-            wrong += (frame.pixel(at) == skyColour) != OnReachedCross(sky, at, today);
+            wrong += (frame.Pixel(mark.x, mark.y) == skyColour) !=
+                     OnReachedCross(sky, mark.x, mark.y, today);
         }
     });
-    Click(controls_->oneRevolutionButton);
+    lesson_->RunOneRevolution();
     EXPECT_EQ(DayStepsSinceStart(), 5859);
     EXPECT_GT(checked, 5859 * 100);
     EXPECT_EQ(wrong, 0);

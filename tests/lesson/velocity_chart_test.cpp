@@ -1,35 +1,33 @@
-// The radial-velocity curve drawn by the revolution run on chartPaintBox.
+// The radial-velocity curve that the revolution run draws on the chart.
 
-#include "display/velocity_chart.h"
-#include "platform/event_pump.h"
-#include "simulation/orbit_constants.h"
-#include "window_controls.h"
-#include "window_test.h"
+#include "lesson/velocity_chart.h"
+#include "lesson_test.h"
+
+#include <vector>
 
 namespace {
 
-const QRgb Blue = qRgb(0, 0, 255);
+constexpr Colour Blue = Rgb(0, 0, 255);
 
-// Columns of the chart area that hold a pixel of the curve.
-std::vector<int> BlueColumns(const QImage& chart) {
+// Columns of the chart that hold a pixel of the curve.
+std::vector<int> BlueColumns(const Image& chart) {
     std::vector<int> columns;
-    for (int x = 0; x < chart.width(); ++x)
-        for (int y = 0; y < chart.height(); ++y)
-            if (chart.pixel(x, y) == Blue) {
+    for (int x = 0; x < chart.Width(); ++x)
+        for (int y = 0; y < chart.Height(); ++y)
+            if (chart.Pixel(x, y) == Blue) {
                 columns.push_back(x);
                 break;
             }
     return columns;
 }
 
-class VelocityChart : public WindowTest {
+class VelocityChartRun : public LessonTest {
   protected:
     void SetUp() override {
-        WindowTest::SetUp();
-        SetSpeed(100);
-        Click(controls_->chartShownButton);
-        DispatchPendingEvents(); // the panel paints itself before the user's next click
+        StartAsShown();
+        lesson_->ShowChart(true);
     }
+    const Image& Chart() const { return lesson_->Chart().Shown(); }
 };
 
 TEST(ChartCoordinates, ScalesAndRounding) {
@@ -51,49 +49,52 @@ TEST(ChartCoordinates, ScalesAndRounding) {
     }
 }
 
-TEST_F(VelocityChart, OneRevolutionDrawsFromColumn36To277) {
-    Click(controls_->oneRevolutionButton);
-    const QImage chart = OnScreen(controls_->chartPaintBox);
-    EXPECT_EQ(chart.pixel(36, 92), Blue) << "the curve starts at (36, 92)";
-    const auto columns = BlueColumns(chart);
+TEST_F(VelocityChartRun, OneRevolutionDrawsFromColumn36To277) {
+    lesson_->RunOneRevolution();
+    EXPECT_EQ(Chart().Pixel(36, 92), Blue) << "the curve starts at (36, 92)";
+    const auto columns = BlueColumns(Chart());
     ASSERT_FALSE(columns.empty());
     EXPECT_EQ(columns.front(), 36);
     EXPECT_EQ(columns.back(), 277);
     EXPECT_EQ(columns.size(), 242u) << "no gap in the curve";
 }
 
-TEST_F(VelocityChart, ASecondRevolutionIsDrawnOverTheFirst) {
-    Click(controls_->oneRevolutionButton);
-    const QImage first = OnScreen(controls_->chartPaintBox);
-    Click(controls_->oneRevolutionButton);
-    EXPECT_EQ(OnScreen(controls_->chartPaintBox), first) << "same curve, not erased";
+TEST_F(VelocityChartRun, ASecondRevolutionIsDrawnOverTheFirst) {
+    lesson_->RunOneRevolution();
+    const Image first = Chart();
+    lesson_->RunOneRevolution();
+    EXPECT_EQ(Chart(), first) << "same curve, not erased";
 }
 
-TEST_F(VelocityChart, WrapsAfter11280StepsThenEvery11279AndErasesTheCurve) {
+TEST_F(VelocityChartRun, WrapsAfter11280StepsThenEvery11279AndErasesTheCurve) {
     std::vector<int> wraps;
     bool erasedAtWrap = true;
     OnDayStep([&](int step) {
         // After a wrap the run has advanced the chart time from 0 by one day.
-        if (step > 1 && State().display.chartTime == static_cast<double>(0.0L + orbit::DayStep)) {
+        if (step > 1 &&
+            lesson_->Display().chartTime == static_cast<double>(0.0L + orbit::DayStep)) {
             wraps.push_back(step);
-            erasedAtWrap = erasedAtWrap && OnScreen(controls_->chartPaintBox) ==
-                                               controls_->chartPicture->Picture().Image();
+            erasedAtWrap = erasedAtWrap && Chart() == TestChartPicture();
         }
         if (step == 22600)
-            State().run.stopRequested = true;
+            lesson_->RequestStop();
     });
-    Click(controls_->manyRevolutionsButton);
+    lesson_->RunManyRevolutions();
     EXPECT_EQ(wraps, (std::vector<int>{11280, 22559}));
     EXPECT_TRUE(erasedAtWrap);
 }
 
-TEST_F(VelocityChart, HiddenChartStillAdvancesAndShowsBareWhenShownAgain) {
-    Click(controls_->chartHiddenButton);
-    Click(controls_->oneRevolutionButton);
-    EXPECT_NEAR(State().display.chartTime, 5859.0 / 365.0, 1e-9);
-    Click(controls_->chartShownButton);
-    DispatchPendingEvents();
-    EXPECT_EQ(OnScreen(controls_->chartPaintBox), controls_->chartPicture->Picture().Image());
+// The chart keeps drawing while hidden, and shows its curve when shown again.
+TEST_F(VelocityChartRun, HiddenChartKeepsDrawingAndShowsItsCurveAgain) {
+    lesson_->RunOneRevolution();
+    const Image drawnWhileShown = Chart();
+    lesson_->Reset();
+    lesson_->ShowChart(false);
+    lesson_->RunOneRevolution();
+    EXPECT_NEAR(lesson_->Display().chartTime, 5859.0 / 365.0, 1e-9);
+    lesson_->ShowChart(true);
+    EXPECT_TRUE(lesson_->CurrentChoices().chartShown);
+    EXPECT_EQ(Chart(), drawnWhileShown);
 }
 
 } // namespace

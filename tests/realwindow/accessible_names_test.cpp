@@ -1,7 +1,8 @@
 // Every control of the main window has a name for assistive technology, as a screen
 // reader receives it: buttons, radio buttons, the check box and labels their caption,
-// the other controls what they show. The sky view and the chart also describe
-// themselves, and the two "Weiter" buttons say which halt they end.
+// the other controls (the title picture among them, a label showing a picture) what they
+// show. The sky view and the chart also describe themselves, and the two "Weiter"
+// buttons say which halt they end.
 
 #include "window/simulation_window.h"
 #include "window_controls.h"
@@ -41,14 +42,16 @@ TEST(AccessibleNames, EveryControlHasOneAndCaptionedControlsTheirCaption) {
     SimulationWindow form;
     std::vector<QWidget*> controls;
     CollectControls(&form, controls);
-    ASSERT_EQ(controls.size(), 47u); // the designed control tree, window excluded
+    ASSERT_EQ(controls.size(), 43u); // the designed control tree, window excluded
     for (QWidget* control : controls) {
         const QString name = AccessibleText(control, QAccessible::Name);
         EXPECT_FALSE(name.trimmed().isEmpty()) << Described(control);
         if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             EXPECT_EQ(name, button->text()) << Described(control);
         }
-        if (auto* label = qobject_cast<QLabel*>(control)) {
+        // A label showing a picture (the title picture) has no caption: it says what the
+        // picture shows, as the other controls do.
+        if (auto* label = qobject_cast<QLabel*>(control); label && label->pixmap().isNull()) {
             EXPECT_EQ(name, label->text()) << Described(control);
         }
     }
@@ -70,11 +73,10 @@ const SpecialControl SpecialControls[] = {
      "Jahr", ""},
     {"speedBar", [](SimulationWindow& f) -> QWidget* { return WindowControls(f).speedBar; },
      "Simulationsgeschwindigkeit", ""},
-    {"skyPaintBox", [](SimulationWindow& f) -> QWidget* { return WindowControls(f).skyPaintBox; },
+    {"skyView", [](SimulationWindow& f) -> QWidget* { return WindowControls(f).skyView; },
      "Himmelsansicht", "Himmelsansicht: der Stern auf seiner Bahn um das Schwarze Loch"},
-    {"chartPaintBox",
-     [](SimulationWindow& f) -> QWidget* { return WindowControls(f).chartPaintBox; }, "RV-Kurve",
-     "Radialgeschwindigkeit des Sterns über der Zeit"},
+    {"chartView", [](SimulationWindow& f) -> QWidget* { return WindowControls(f).chartView; },
+     "RV-Kurve", "Radialgeschwindigkeit des Sterns über der Zeit"},
     {"resumeButton", [](SimulationWindow& f) -> QWidget* { return WindowControls(f).resumeButton; },
      "Weiter", "Setzt die angehaltene Simulation fort"},
     {"dateStopResumeButton",

@@ -1,20 +1,20 @@
 #include "expected_sky.h"
 
+#include "lesson/drawing.h"
 #include "pictures/built_in_pictures.h"
-#include "platform/bitmap.h"
-
-#include <QColor>
+#include "tests/support/lesson_images.h"
 
 QImage InvertedPlainSky() {
-    Bitmap sky(LoadBuiltInPicture(BuiltInPicture::PlainSky));
-    sky.GetCanvas().InvertRect(sky.Rect());
-    return sky.Image();
+    Image sky = FromQImage(LoadBuiltInPicture(BuiltInPicture::PlainSky));
+    InvertBox(sky, sky.Box());
+    return ToQImage(sky);
 }
 
 QImage DiscOver(const QImage& sky) {
-    Bitmap frame(sky);
-    frame.GetCanvas().SetBrushColour(QColor(Qt::yellow).rgb());
-    frame.GetCanvas().Ellipse(DiscFootprint.left(), DiscFootprint.top(), DiscFootprint.right() + 1,
-                              DiscFootprint.bottom() + 1);
-    return frame.Image();
+    Image frame = FromQImage(sky);
+    DrawEllipse(frame,
+                {DiscFootprint.left(), DiscFootprint.top(), DiscFootprint.right() + 1,
+                 DiscFootprint.bottom() + 1},
+                Rgb(0, 0, 0), Rgb(255, 255, 0));
+    return ToQImage(frame);
 }

@@ -9,7 +9,7 @@
 #include <QRect>
 
 inline const QPoint StarPixel(194, 632);
-// The disc as the canvas draws it: 10 × 10 pixels, black outline, yellow fill.
+// The disc as the lesson draws it: 10 × 10 pixels, black outline, yellow fill.
 inline const QRect DiscFootprint(189, 627, 10, 10);
 
 // The plain sky picture as it stands after start-up: inverted, light drawings on black.

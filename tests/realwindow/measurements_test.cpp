@@ -1,15 +1,16 @@
 // "Messdaten" in the real window, given through real clicks: the measured positions as
 // crosses in the sky view and the measured velocities in the chart, each at the place
 // computed here from the committed tables, shown once the simulated date has reached
-// its epoch; unticked, the views are those of the program without measurements; after
-// "Farbe invertieren" the crosses take the colour of the light sky.
+// its epoch; unticked, the sky is that of the program without measurements and the chart
+// keeps its curve without the marks; after "Farbe invertieren" the crosses take the
+// colour of the light sky.
 
 #include "acceptance_test.h"
 #include "expected_sky.h"
+#include "lesson/drawing.h"
 #include "mouse.h"
 #include "pictures/built_in_pictures.h"
-#include "platform/bitmap.h"
-#include "platform/canvas.h"
+#include "tests/support/lesson_images.h"
 #include "window_places.h"
 
 #include <QDate>
@@ -166,21 +167,35 @@ TEST_F(MeasurementsTest, MarksAppearWithTheirDatesAndGoWithTheSwitch) {
     ClickAt(place::InvertColours.center());
     MovePointerAway();
     screen = SkyWhen(Green);
-    Bitmap lightSky(
-        WithCrosses(LoadBuiltInPicture(BuiltInPicture::PlainSky), skyMarks, end, Green));
-    lightSky.GetCanvas().SetBrushColour(QColor(Qt::blue).rgb());
-    lightSky.GetCanvas().Ellipse(DiscFootprint.left(), DiscFootprint.top(),
-                                 DiscFootprint.right() + 1, DiscFootprint.bottom() + 1);
-    EXPECT_EQ(DifferingPixels(Crop(screen, place::SkyView), lightSky.Image()), 0);
+    Image lightSky =
+        FromQImage(WithCrosses(LoadBuiltInPicture(BuiltInPicture::PlainSky), skyMarks, end, Green));
+    DrawEllipse(lightSky,
+                {DiscFootprint.left(), DiscFootprint.top(), DiscFootprint.right() + 1,
+                 DiscFootprint.bottom() + 1},
+                Rgb(0, 0, 0), Rgb(0, 0, 255));
+    EXPECT_EQ(DifferingPixels(Crop(screen, place::SkyView), ToQImage(lightSky)), 0);
 
-    // Unticked: the sky as without measurements, the chart erased.
+    // Unticked: the sky as without measurements; the chart loses its marks and keeps the
+    // curve: away from the marks it is as it stood beside them, under a mark the
+    // picture's pixel or the curve's.
     ClickAt(place::InvertColours.center());
     ClickAt(place::Measurements.center());
     MovePointerAway();
     screen = WaitForSkyStill(
         [&](const QImage& sky) { return sky.pixel(skyMarks.front().at) != Magenta; }, 30s);
     EXPECT_EQ(DifferingPixels(Crop(screen, place::SkyView), DiscOver(InvertedPlainSky())), 0);
-    EXPECT_EQ(DifferingPixels(Crop(screen, place::ChartView), ChartPicture()), 0);
+    const QImage unmarkedChart = Crop(screen, place::ChartView);
+    ASSERT_EQ(unmarkedChart.size(), chart.size());
+    int wrong = 0;
+    for (int y = 0; y < chart.height(); ++y)
+        for (int x = 0; x < chart.width(); ++x) {
+            const QRgb shown = unmarkedChart.pixel(x, y);
+            const bool fine = expectedMarks.pixel(x, y) == Red
+                                  ? shown == picture.pixel(x, y) || shown == CurveBlue
+                                  : shown == chart.pixel(x, y);
+            wrong += !fine;
+        }
+    EXPECT_EQ(wrong, 0);
 }
 
 } // namespace

@@ -7,14 +7,14 @@
 #include "platform/button.h"
 #include "platform/check_box.h"
 #include "platform/edit.h"
-#include "platform/image_control.h"
 #include "platform/label.h"
-#include "platform/paint_box.h"
 #include "platform/panel.h"
 #include "platform/radio_button.h"
 #include "platform/scroll_bar.h"
+#include "window/lesson_image_view.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -33,12 +33,9 @@ class WindowControls {
     const QWidget& window_;
 
   public:
-    ImageControl* orbitSkyPicture = Named<ImageControl>("orbitSkyPicture");
-    ImageControl* coordinateSkyPicture = Named<ImageControl>("coordinateSkyPicture");
     QFrame* backdrop = Named<QFrame>("backdrop");
     Panel* skyPanel = Named<Panel>("skyPanel");
-    ImageControl* plainSkyPicture = Named<ImageControl>("plainSkyPicture");
-    PaintBox* skyPaintBox = Named<PaintBox>("skyPaintBox");
+    LessonImageView* skyView = Named<LessonImageView>("skyView");
     Panel* runPanel = Named<Panel>("runPanel");
     Label* speedLabel = Named<Label>("speedLabel");
     Button* resumeButton = Named<Button>("resumeButton");
@@ -64,8 +61,7 @@ class WindowControls {
     Button* dateStopResumeButton = Named<Button>("dateStopResumeButton");
     CheckBox* measurementsBox = Named<CheckBox>("measurementsBox");
     Panel* chartPanel = Named<Panel>("chartPanel");
-    ImageControl* chartPicture = Named<ImageControl>("chartPicture");
-    PaintBox* chartPaintBox = Named<PaintBox>("chartPaintBox");
+    LessonImageView* chartView = Named<LessonImageView>("chartView");
     Label* chartLabel = Named<Label>("chartLabel");
     Panel* orbitViewPanel = Named<Panel>("orbitViewPanel");
     Label* orbitViewLabel = Named<Label>("orbitViewLabel");
@@ -77,7 +73,7 @@ class WindowControls {
     RadioButton* precessionOnButton = Named<RadioButton>("precessionOnButton");
     RadioButton* precessionOffButton = Named<RadioButton>("precessionOffButton");
     Panel* titlePanel = Named<Panel>("titlePanel");
-    ImageControl* titlePicture = Named<ImageControl>("titlePicture");
+    QLabel* titlePicture = Named<QLabel>("titlePicture");
     Label* creditLabel = Named<Label>("creditLabel");
     Button* simulationButton = Named<Button>("simulationButton");
 };

@@ -1,6 +1,7 @@
 #include "window_test.h"
 
-#include "platform/canvas.h"
+#include "lesson/drawing.h"
+#include "lesson_images.h"
 #include "platform/event_pump.h"
 #include "platform/handler_guard.h"
 #include "platform/style_manager.h"
@@ -18,7 +19,7 @@ void WindowTest::SetUp() {
     SetErrorReporter([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
     window_ = std::make_unique<SimulationWindow>();
     controls_ = std::make_unique<WindowControls>(*window_);
-    window_->Dates().SetToday(QDate(2025, 3, 14));
+    window_->SetToday(QDate(2025, 3, 14));
     window_->ShowMaximised();
     for (int i = 0; i < 20 && !window_->FirstActivationDone(); ++i)
         QTest::qWait(10);
@@ -68,11 +69,26 @@ QImage WindowTest::OnScreen(QWidget* widget, const QRect& area) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
-QImage WindowTest::FrameWithStar(const Bitmap& background, int x, int y) {
-    Bitmap frame(background);
-    frame.GetCanvas().SetBrushColour(State().display.starColour);
-    frame.GetCanvas().Ellipse(x - 5, y - 5, x + 5, y + 5);
-    return frame.Image();
+QImage WindowTest::FrameWithStar(const QImage& background, int x, int y) {
+    Image frame = FromQImage(background);
+    DrawEllipse(frame, {x - 5, y - 5, x + 5, y + 5}, Rgb(0, 0, 0), State().display.starColour);
+    return ToQImage(frame);
+}
+
+QImage WindowTest::SkyFrame() const {
+    return ToQImage(Engine().Sky().Frame());
+}
+
+QImage WindowTest::SavedBackground(OrbitView view) const {
+    return ToQImage(Engine().Sky().SavedBackground(view));
+}
+
+QImage WindowTest::SkyPicture(OrbitView view) const {
+    return ToQImage(Engine().Sky().Picture(view));
+}
+
+LessonStateView WindowTest::State() const {
+    return {Engine().Model(), Engine().Run(), Engine().Display()};
 }
 
 std::vector<std::string> WindowTest::DateFields() {

@@ -3,11 +3,9 @@
 // A fresh main window for each test: created, shown and activated like the program's
 // own, with today's date fixed to 14 March 2025 and the title panel out of the way.
 
-#include "platform/bitmap.h"
+#include "lesson/lesson.h"
 #include "platform/event_pump.h"
 #include "simulation/orbit_model.h"
-#include "window/date_panel.h"
-#include "window/simulation_state.h"
 #include "window/simulation_window.h"
 #include "window_controls.h"
 
@@ -17,6 +15,13 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// The lesson's state as the tests read it.
+struct LessonStateView {
+    const ModelState& model;
+    const RunState& run;
+    const DisplayState& display;
+};
 
 class WindowTest : public testing::Test {
   protected:
@@ -38,14 +43,23 @@ class WindowTest : public testing::Test {
     static QImage OnScreen(QWidget* widget, const QRect& area);
 
     // What the sky view should show: the picture with the star's disc at (x, y).
-    QImage FrameWithStar(const Bitmap& background, int x, int y);
+    QImage FrameWithStar(const QImage& background, int x, int y);
+    // The frame the lesson composed last, and a sky picture as it stood at the start.
+    QImage SkyFrame() const;
+    QImage SavedBackground(OrbitView view) const;
 
     std::vector<std::string> DateFields();
 
     void SetSpeed(int position);
+    // Asks every active run to stop at its next exit test, as "Ende" does, without
+    // closing the window.
+    void StopRun() { window_->Engine().RequestStop(); }
+    // Sky pictures as the lesson holds them now, with the trace and the inversions.
+    QImage SkyPicture(OrbitView view) const;
     static void Click(QWidget* control);
 
-    SimulationState& State() { return window_->State(); }
+    LessonStateView State() const;
+    const Lesson& Engine() const { return window_->Engine(); }
 
     std::unique_ptr<SimulationWindow> window_;
     std::unique_ptr<WindowControls> controls_;

@@ -17,11 +17,12 @@ struct BeneathTitlePage {
 };
 
 inline BeneathTitlePage StateBeneathTitlePage(SimulationWindow& form) {
-    return {form.State().model.currentMjd,
-            form.State().run.paused,
-            form.State().run.stopRequested,
-            form.State().display.invertCount,
-            form.Run().ActiveRuns(),
+    const Lesson& lesson = form.Engine();
+    return {lesson.Model().currentMjd,
+            lesson.Run().paused,
+            lesson.Run().stopRequested,
+            lesson.Display().invertCount,
+            lesson.ActiveRuns(),
             WindowControls(form).speedBar->Position(),
             !WindowControls(form).pauseButton->isHidden(),
             !WindowControls(form).chartPanel->isHidden(),

@@ -8,6 +8,7 @@
 #include "window_controls.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
@@ -17,15 +18,15 @@
 
 namespace {
 
-enum class Kind { Image, Panel, PaintBox, Label, Button, Radio, CheckBox, Edit, ScrollBar, Frame };
+enum class Kind { Image, Panel, View, Label, Button, Radio, CheckBox, Edit, ScrollBar, Frame };
 
 Kind KindOf(QWidget* control) {
-    if (dynamic_cast<ImageControl*>(control))
+    if (dynamic_cast<QLabel*>(control) && !static_cast<QLabel*>(control)->pixmap().isNull())
         return Kind::Image;
     if (dynamic_cast<Panel*>(control))
         return Kind::Panel;
-    if (dynamic_cast<PaintBox*>(control))
-        return Kind::PaintBox;
+    if (dynamic_cast<LessonImageView*>(control))
+        return Kind::View;
     if (dynamic_cast<Label*>(control))
         return Kind::Label;
     if (dynamic_cast<Button*>(control))
@@ -44,7 +45,7 @@ Kind KindOf(QWidget* control) {
 // Windowed controls lie above the non-windowed ones and take part in the tab order,
 // all but the read-only date fields.
 bool Windowed(Kind kind) {
-    return kind != Kind::Image && kind != Kind::Frame && kind != Kind::PaintBox &&
+    return kind != Kind::Image && kind != Kind::Frame && kind != Kind::View &&
            kind != Kind::Label;
 }
 
@@ -69,13 +70,9 @@ QRect At(QPoint position) {
 
 // In creation order within each parent, which is the stacking order from the bottom.
 const std::vector<Designed> ControlTree = {
-    {"orbitSkyPicture", Kind::Image, "window", places::HiddenSkyPicture, "", State::Hidden, -1},
-    {"coordinateSkyPicture", Kind::Image, "window", places::HiddenSkyPicture, "", State::Hidden,
-     -1},
     {"backdrop", Kind::Frame, "window", ClientArea, "", State::Visible, -1},
     {"skyPanel", Kind::Panel, "window", places::SkyPanel, "", State::Visible, 1},
-    {"plainSkyPicture", Kind::Image, "skyPanel", places::SkyView, "", State::Visible, -1},
-    {"skyPaintBox", Kind::PaintBox, "skyPanel", places::SkyView, "", State::Visible, -1},
+    {"skyView", Kind::View, "skyPanel", places::SkyView, "", State::Visible, -1},
     {"runPanel", Kind::Panel, "window", places::RunPanel, "", State::Visible, 2},
     {"speedLabel", Kind::Label, "runPanel", At(places::SpeedLabel), "Simulationsgeschwindigkeit",
      State::Visible, -1},
@@ -112,8 +109,7 @@ const std::vector<Designed> ControlTree = {
     {"measurementsBox", Kind::CheckBox, "datePanel", places::MeasurementsBox, "Messdaten",
      State::Unchecked, 2},
     {"chartPanel", Kind::Panel, "window", places::ChartPanel, "", State::Hidden, 6},
-    {"chartPicture", Kind::Image, "chartPanel", places::ChartView, "", State::Visible, -1},
-    {"chartPaintBox", Kind::PaintBox, "chartPanel", places::ChartView, "", State::Visible, -1},
+    {"chartView", Kind::View, "chartPanel", places::ChartView, "", State::Visible, -1},
     {"chartLabel", Kind::Label, "chartPanel", At(places::ChartLabel), "Radialgeschwindigkeit",
      State::Visible, -1},
     {"orbitViewPanel", Kind::Panel, "window", places::OrbitViewPanel, "", State::Visible, 4},
@@ -140,57 +136,12 @@ const std::vector<Designed> ControlTree = {
      State::Visible, 0},
 };
 
+// Every control of the table, found by its object name.
 std::map<std::string, QWidget*> ControlsByName(SimulationWindow& form) {
-    return {
-        {"window", &form},
-        {"orbitSkyPicture", WindowControls(form).orbitSkyPicture},
-        {"coordinateSkyPicture", WindowControls(form).coordinateSkyPicture},
-        {"backdrop", WindowControls(form).backdrop},
-        {"skyPanel", WindowControls(form).skyPanel},
-        {"plainSkyPicture", WindowControls(form).plainSkyPicture},
-        {"skyPaintBox", WindowControls(form).skyPaintBox},
-        {"runPanel", WindowControls(form).runPanel},
-        {"speedLabel", WindowControls(form).speedLabel},
-        {"resumeButton", WindowControls(form).resumeButton},
-        {"endButton", WindowControls(form).endButton},
-        {"infoButton", WindowControls(form).infoButton},
-        {"pauseButton", WindowControls(form).pauseButton},
-        {"newButton", WindowControls(form).newButton},
-        {"manyRevolutionsButton", WindowControls(form).manyRevolutionsButton},
-        {"oneRevolutionButton", WindowControls(form).oneRevolutionButton},
-        {"speedBar", WindowControls(form).speedBar},
-        {"invertButton", WindowControls(form).invertButton},
-        {"chartShownButton", WindowControls(form).chartShownButton},
-        {"chartHiddenButton", WindowControls(form).chartHiddenButton},
-        {"datePanel", WindowControls(form).datePanel},
-        {"dayLabel", WindowControls(form).dayLabel},
-        {"monthLabel", WindowControls(form).monthLabel},
-        {"yearLabel", WindowControls(form).yearLabel},
-        {"dateLabel", WindowControls(form).dateLabel},
-        {"dayField", WindowControls(form).dayField},
-        {"monthField", WindowControls(form).monthField},
-        {"yearField", WindowControls(form).yearField},
-        {"stopAtTodayBox", WindowControls(form).stopAtTodayBox},
-        {"dateStopResumeButton", WindowControls(form).dateStopResumeButton},
-        {"measurementsBox", WindowControls(form).measurementsBox},
-        {"chartPanel", WindowControls(form).chartPanel},
-        {"chartPicture", WindowControls(form).chartPicture},
-        {"chartPaintBox", WindowControls(form).chartPaintBox},
-        {"chartLabel", WindowControls(form).chartLabel},
-        {"orbitViewPanel", WindowControls(form).orbitViewPanel},
-        {"orbitViewLabel", WindowControls(form).orbitViewLabel},
-        {"orbitHiddenButton", WindowControls(form).orbitHiddenButton},
-        {"orbitShownButton", WindowControls(form).orbitShownButton},
-        {"orbitWithCoordinatesButton", WindowControls(form).orbitWithCoordinatesButton},
-        {"precessionPanel", WindowControls(form).precessionPanel},
-        {"precessionLabel", WindowControls(form).precessionLabel},
-        {"precessionOnButton", WindowControls(form).precessionOnButton},
-        {"precessionOffButton", WindowControls(form).precessionOffButton},
-        {"titlePanel", WindowControls(form).titlePanel},
-        {"titlePicture", WindowControls(form).titlePicture},
-        {"creditLabel", WindowControls(form).creditLabel},
-        {"simulationButton", WindowControls(form).simulationButton},
-    };
+    std::map<std::string, QWidget*> controls = {{"window", &form}};
+    for (const Designed& control : ControlTree)
+        controls[control.name] = form.findChild<QWidget*>(QString::fromLatin1(control.name));
+    return controls;
 }
 
 QString CaptionOf(QWidget* control) {
@@ -315,7 +266,7 @@ TEST_F(ControlTreeTest, WhatIsSeenWhereTheControlsOverlap) {
         {"title panel covers the sky view", {300, 400}, true, "titlePicture"},
         {"title panel covers the run panel", {600, 20}, true, "titlePanel"},
         {"title panel's button", {500, 660}, true, "simulationButton"},
-        {"paint box over the sky picture", {300, 400}, false, "skyPaintBox"},
+        {"the sky view on the sky panel", {300, 400}, false, "skyView"},
         {"Pause over the hidden Weiter", {512 + 150, 8 + 90}, false, "pauseButton"},
         {"keine RV-Kurve over the end of RV-Kurve",
          {512 + 120, 8 + 168},
@@ -344,7 +295,7 @@ TEST(LayoutSpotCheck, AFewPlacesAsDesigned) {
     EXPECT_EQ(controls.runPanel->geometry(), QRect(512, 8, 265, 241));
     EXPECT_EQ(controls.oneRevolutionButton->geometry(), QRect(16, 16, 113, 25));
     EXPECT_EQ(controls.yearField->geometry(), QRect(136, 57, 57, 22));
-    EXPECT_EQ(controls.chartPaintBox->geometry(), QRect(0, 33, 500, 306));
+    EXPECT_EQ(controls.chartView->geometry(), QRect(0, 33, 500, 306));
     EXPECT_EQ(controls.orbitWithCoordinatesButton->geometry(), QRect(16, 80, 241, 17));
     EXPECT_EQ(controls.simulationButton->geometry(), QRect(432, 644, 137, 33));
     EXPECT_EQ(controls.creditLabel->pos(), QPoint(840, 680));

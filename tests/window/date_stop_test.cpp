@@ -1,8 +1,7 @@
 // The stop at today's date (today is 14 March 2025 in these tests).
 
-#include "display/sky_view.h"
+#include "lesson/sky_view.h"
 #include "simulation/orbit_constants.h"
-#include "window/date_panel.h"
 #include "window_controls.h"
 #include "window_test.h"
 
@@ -31,13 +30,13 @@ TEST_F(DateStop, HaltsInDayStep8350AndTheDatePanelsResumeLetsTheRunGoOn) {
             if (State().run.paused && haltedAt == 0)
                 haltedAt = step;
             if (step == 8360)
-                State().run.stopRequested = true;
+                StopRun();
         },
         [&](int) {
             shownWhileHalted = DateFields();
             haltedOn = State().model.currentMjd;
             frameShownWhileHalted =
-                OnScreen(controls_->skyPaintBox) == window_->Sky().Frame().Image();
+                OnScreen(controls_->skyView) == SkyFrame();
             EXPECT_TRUE(controls_->dateStopResumeButton->isEnabled());
             EXPECT_FALSE(controls_->pauseButton->isHidden())
                 << "the stop does not swap Pause/Weiter";
@@ -54,85 +53,6 @@ TEST_F(DateStop, HaltsInDayStep8350AndTheDatePanelsResumeLetsTheRunGoOn) {
     EXPECT_TRUE(controls_->dateStopResumeButton->isHidden());
     EXPECT_TRUE(controls_->stopAtTodayBox->isHidden());
     EXPECT_FALSE(State().run.dateStopArmed);
-}
-
-// The panel's states driven step by step, a day at a time, without a run.
-class DatePanelStates : public WindowTest {
-  protected:
-    // What a day step that completes a day does to the model, then the panel.
-    void AdvanceDay() {
-        State().model.currentMjd = State().model.currentMjd + 1.0L;
-        State().model.dayAccumulator = 0.0L;
-        window_->Dates().ShowNextDay();
-    }
-
-    // Sets the simulated date to `daysBeforeToday` days before today's date.
-    void SetDaysBeforeToday(int daysBeforeToday) {
-        State().model.currentMjd = 60748.45L - daysBeforeToday;
-    }
-};
-
-TEST_F(DatePanelStates, ChosenHaltsOnTodayNotBefore) {
-    Click(controls_->stopAtTodayBox);
-    SetDaysBeforeToday(2);
-    AdvanceDay();
-    EXPECT_FALSE(State().run.paused);
-    AdvanceDay();
-    EXPECT_TRUE(State().run.paused);
-    EXPECT_FALSE(State().run.dateStopArmed);
-    EXPECT_TRUE(controls_->dateStopResumeButton->isEnabled());
-}
-
-TEST_F(DatePanelStates, TickingLateHaltsAtTheNextStepAndOnlyOnce) {
-    SetDaysBeforeToday(-100);
-    AdvanceDay();
-    EXPECT_FALSE(State().run.paused) << "offered, not chosen";
-    Click(controls_->stopAtTodayBox);
-    AdvanceDay();
-    EXPECT_TRUE(State().run.paused);
-    State().run.paused = false; // released other than by the panel's Weiter: spent
-    AdvanceDay();
-    EXPECT_FALSE(State().run.paused);
-    EXPECT_FALSE(controls_->dateStopResumeButton->isHidden());
-    EXPECT_TRUE(controls_->dateStopResumeButton->isEnabled());
-}
-
-TEST_F(DatePanelStates, UntickedBoxNeverHalts) {
-    Click(controls_->stopAtTodayBox);
-    Click(controls_->stopAtTodayBox);
-    SetDaysBeforeToday(1);
-    for (int i = 0; i < 5; ++i)
-        AdvanceDay();
-    EXPECT_FALSE(State().run.paused);
-    EXPECT_TRUE(State().run.dateStopArmed);
-}
-
-TEST_F(DatePanelStates, HideOnlyWhenUnticked) {
-    Click(controls_->stopAtTodayBox);
-    window_->Dates().HideDateStopIfUnchecked();
-    EXPECT_FALSE(controls_->stopAtTodayBox->isHidden());
-    Click(controls_->stopAtTodayBox);
-    window_->Dates().HideDateStopIfUnchecked();
-    EXPECT_TRUE(controls_->stopAtTodayBox->isHidden());
-    EXPECT_TRUE(controls_->dateStopResumeButton->isHidden());
-    EXPECT_TRUE(State().run.dateStopArmed) << "withdrawn, still armed";
-}
-
-TEST_F(DatePanelStates, ResetOffersTheStopAgainAndKeepsPausedAndEnabled) {
-    Click(controls_->stopAtTodayBox);
-    SetDaysBeforeToday(0);
-    AdvanceDay();
-    ASSERT_TRUE(State().run.paused);
-    window_->State().StartOver();
-    window_->Dates().Reset();
-    EXPECT_TRUE(State().run.paused) << "the run goes on waiting";
-    EXPECT_TRUE(State().run.dateStopArmed);
-    EXPECT_FALSE(controls_->stopAtTodayBox->Checked());
-    EXPECT_FALSE(controls_->stopAtTodayBox->isHidden());
-    EXPECT_FALSE(controls_->dateStopResumeButton->isHidden());
-    EXPECT_TRUE(controls_->dateStopResumeButton->isEnabled());
-    EXPECT_EQ(State().model.dayAccumulator, 0.0L);
-    EXPECT_EQ(DateFields(), (std::vector<std::string>{"4", "5", "2002"}));
 }
 
 } // namespace

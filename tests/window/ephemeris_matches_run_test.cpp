@@ -36,7 +36,7 @@ class EphemerisMatchesRun : public WindowTest {
                               DateFields(),
                               State().model.radialVelocity});
             if (step == lastStep)
-                State().run.stopRequested = true;
+                StopRun();
         });
     }
 

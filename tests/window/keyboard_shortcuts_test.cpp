@@ -88,7 +88,7 @@ TEST_F(KeyboardShortcuts, PageDownAndPauseClickResumeWhileItIsShown) {
 // Full screen alone works on the title page too, so a teacher can go full screen first.
 TEST_F(KeyboardShortcuts, OnTheTitlePageOnlyFullScreenKeysAct) {
     RecordClicks();
-    window_->ShowInfo();
+    window_->Engine().ShowInfo();
     for (const KeyCase& key : ButtonKeys)
         EXPECT_TRUE(ClicksOf(key, controls_->simulationButton).empty()) << key.name;
     Press(Qt::Key_F11);
@@ -115,16 +115,16 @@ TEST_F(KeyboardShortcuts, CtrlMTicksAndClearsMessdaten) {
         focus->setFocus();
         Press(Qt::Key_M, Qt::ControlModifier);
         EXPECT_TRUE(controls_->measurementsBox->Checked()) << focus->accessibleName().toStdString();
-        EXPECT_EQ(OnScreen(controls_->skyPaintBox).pixel(first1992Mark), magenta);
+        EXPECT_EQ(OnScreen(controls_->skyView).pixel(first1992Mark), magenta);
         Press(Qt::Key_M, Qt::ControlModifier);
         EXPECT_FALSE(controls_->measurementsBox->Checked());
-        EXPECT_NE(OnScreen(controls_->skyPaintBox).pixel(first1992Mark), magenta);
+        EXPECT_NE(OnScreen(controls_->skyView).pixel(first1992Mark), magenta);
     }
     Press(Qt::Key_M, Qt::ControlModifier);
     Press(Qt::Key_N, Qt::ControlModifier);
     EXPECT_FALSE(controls_->measurementsBox->Checked());
-    EXPECT_NE(OnScreen(controls_->skyPaintBox).pixel(first1992Mark), magenta);
-    window_->ShowInfo();
+    EXPECT_NE(OnScreen(controls_->skyView).pixel(first1992Mark), magenta);
+    window_->Engine().ShowInfo();
     controls_->simulationButton->setFocus();
     Press(Qt::Key_M, Qt::ControlModifier);
     EXPECT_FALSE(controls_->measurementsBox->Checked());
@@ -142,7 +142,7 @@ TEST_F(KeyboardShortcuts, F5DuringARunNestsAWholeRevolution) {
     });
     Press(Qt::Key_F5);
     EXPECT_EQ(lastStep, 100 + 5859 + (5859 - 100));
-    EXPECT_EQ(window_->Run().ActiveRuns(), 0);
+    EXPECT_EQ(Engine().ActiveRuns(), 0);
 }
 
 TEST_F(KeyboardShortcuts, PageDownPausesAndContinuesARun) {
@@ -191,7 +191,7 @@ TEST_F(KeyboardShortcuts, PageDownPausesARunStartedOutOfAPauseAtTheFirstPress) {
     Press(Qt::Key_F5);
     EXPECT_TRUE(secondRunStarted);
     EXPECT_TRUE(pausedAtOnce);
-    EXPECT_EQ(window_->Run().ActiveRuns(), 0);
+    EXPECT_EQ(Engine().ActiveRuns(), 0);
     EXPECT_FALSE(controls_->pauseButton->isHidden());
 }
 

@@ -2,6 +2,7 @@
 // preferences, the captions and pictures of the language, every caption shown whole in
 // its designed place, and a complete translation.
 
+#include "lesson_images.h"
 #include "pictures/built_in_pictures.h"
 #include "platform/interface_language.h"
 #include "platform/translations.h"
@@ -99,7 +100,7 @@ const std::vector<Caption> Captions = {
      "sichtbar mit Koordinatensystem", "Visible with coordinates"},
     {[](SimulationWindow& w) { return WindowControls(w).precessionLabel->text(); },
      "Schwarzschild-Präzession", "Schwarzschild precession"},
-    {[](SimulationWindow& w) { return WindowControls(w).skyPaintBox->accessibleName(); },
+    {[](SimulationWindow& w) { return WindowControls(w).skyView->accessibleName(); },
      "Himmelsansicht", "Sky view"},
     {[](SimulationWindow& w) {
          return WindowControls(w).dateStopResumeButton->accessibleDescription();
@@ -119,11 +120,12 @@ TEST_P(WindowLanguage, ShowsThePicturesOfItsLanguage) {
     LanguageWindow window(GetParam());
     const PictureLanguage lettering =
         GetParam() == EnglishLanguage ? PictureLanguage::English : PictureLanguage::German;
-    EXPECT_EQ(WindowControls(*window).titlePicture->Picture().Image(),
+    EXPECT_EQ(WindowControls(*window).titlePicture->pixmap().toImage().convertToFormat(
+                  QImage::Format_RGB32),
               LoadBuiltInPicture(BuiltInPicture::Title, lettering));
-    EXPECT_EQ(WindowControls(*window).coordinateSkyPicture->Picture().Image(),
+    EXPECT_EQ(ToQImage(window->Engine().Sky().SavedBackground(OrbitView::WithCoordinates)),
               LoadBuiltInPicture(BuiltInPicture::CoordinateSky, lettering));
-    EXPECT_EQ(WindowControls(*window).chartPicture->Picture().Image(),
+    EXPECT_EQ(ToQImage(window->Engine().Chart().Shown()),
               LoadBuiltInPicture(BuiltInPicture::VelocityChart, lettering));
 }
 

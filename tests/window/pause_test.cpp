@@ -1,7 +1,7 @@
 // "Pause" in the pump of a day step holds the frame, the date and the chart on that
 // step; "Weiter" goes on with the next step, with no step lost or repeated.
 
-#include "display/sky_view.h"
+#include "lesson/sky_view.h"
 #include "window_controls.h"
 #include "window_test.h"
 
@@ -23,16 +23,16 @@ TEST_F(PauseInARun, HoldsEverythingOnTheStepAndContinuesWithTheNext) {
             steps.push_back(step);
             if (step == PausedStep) {
                 Click(controls_->pauseButton);
-                frameAtPause = OnScreen(controls_->skyPaintBox);
-                chartAtPause = OnScreen(controls_->chartPaintBox);
+                frameAtPause = OnScreen(controls_->skyView);
+                chartAtPause = OnScreen(controls_->chartView);
                 dateAtPause = DateFields();
             }
             if (step == PausedStep + 3)
-                State().run.stopRequested = true;
+                StopRun();
         },
         [&](int) {
-            heldStill = heldStill && OnScreen(controls_->skyPaintBox) == frameAtPause &&
-                        OnScreen(controls_->chartPaintBox) == chartAtPause &&
+            heldStill = heldStill && OnScreen(controls_->skyView) == frameAtPause &&
+                        OnScreen(controls_->chartView) == chartAtPause &&
                         DateFields() == dateAtPause;
             if (++waits == 5) {
                 EXPECT_FALSE(controls_->resumeButton->isHidden());

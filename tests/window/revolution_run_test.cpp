@@ -1,7 +1,6 @@
 // Whole revolutions at full speed, watched pump by pump.
 
-#include "display/sky_view.h"
-#include "platform/canvas.h"
+#include "lesson/sky_view.h"
 #include "simulation/orbit_constants.h"
 #include "window_controls.h"
 #include "window_test.h"
@@ -63,7 +62,7 @@ TEST_F(RevolutionRun, RecomposesOnlyWhenThePixelChangesAndPresentsEveryStep) {
     int kept = 0;
     OnDayStep([&](int step) {
         const SkyPixel now{State().model.starX, State().model.starY};
-        const QRgb corner = window_->Sky().Frame().Image().pixel(0, 0);
+        const QRgb corner = SkyFrame().pixel(0, 0);
         if (step > 1) {
             if (now == previous)
                 ASSERT_EQ(corner, Marker) << "frame recomposed without a move, step " << step;
@@ -71,10 +70,11 @@ TEST_F(RevolutionRun, RecomposesOnlyWhenThePixelChangesAndPresentsEveryStep) {
                 ASSERT_NE(corner, Marker) << "frame not recomposed after a move, step " << step;
             (now == previous ? kept : recomposed)++;
         }
-        ASSERT_EQ(OnScreen(controls_->skyPaintBox, QRect(0, 0, 1, 1)).pixel(0, 0),
-                  window_->Sky().Frame().Image().pixel(0, 0))
+        ASSERT_EQ(OnScreen(controls_->skyView, QRect(0, 0, 1, 1)).pixel(0, 0),
+                  SkyFrame().pixel(0, 0))
             << "frame not presented in step " << step;
-        window_->Sky().Frame().Image().setPixel(0, 0, Marker);
+        // Into the lesson's own frame, which only a composition overwrites.
+        const_cast<Image&>(Engine().Sky().Frame()).Row(0)[0] = Marker | 0xff000000u;
         previous = now;
     });
     Click(controls_->oneRevolutionButton);
@@ -89,10 +89,10 @@ TEST_F(RevolutionRun, FrameIsTheBackgroundWithTheDiscAtTheStarsPixel) {
         if (std::find(checkedSteps.begin(), checkedSteps.end(), step) == checkedSteps.end())
             return;
         seen.push_back(step);
-        const QImage expected = FrameWithStar(controls_->coordinateSkyPicture->Picture(),
+        const QImage expected = FrameWithStar(SkyPicture(OrbitView::WithCoordinates),
                                               State().model.starX, State().model.starY);
-        ASSERT_EQ(window_->Sky().Frame().Image(), expected) << "step " << step;
-        ASSERT_EQ(OnScreen(controls_->skyPaintBox), expected) << "step " << step;
+        ASSERT_EQ(SkyFrame(), expected) << "step " << step;
+        ASSERT_EQ(OnScreen(controls_->skyView), expected) << "step " << step;
     });
     Click(controls_->orbitWithCoordinatesButton);
     Click(controls_->oneRevolutionButton);

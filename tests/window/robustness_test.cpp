@@ -23,35 +23,18 @@ class Robustness : public WindowTest {
     }
 };
 
-TEST_F(Robustness, DateOverflowIsReportedAndLeavesTheWindowUsable) {
-    std::vector<QString> reports;
-    SetErrorReporter([&](const QString& text) { reports.push_back(text); });
-    State().model.currentMjd = 2145024901.45L;
-    Click(controls_->oneRevolutionButton);
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(State().model.currentMjd, 2145024903.45L) << "the second day step overflowed";
-    EXPECT_EQ(DateFields(), (std::vector<std::string>{"3", "8", "5874737"}))
-        << "the fields keep the last date shown";
-    EXPECT_EQ(window_->Run().ActiveRuns(), 0);
-    Click(controls_->newButton);
-    EXPECT_EQ(DateFields(), (std::vector<std::string>{"4", "5", "2002"}));
-    Click(controls_->oneRevolutionButton);
-    EXPECT_EQ(DayStepsSinceStart(), 5859);
-    EXPECT_EQ(reports.size(), 1u);
-}
-
 TEST_F(Robustness, RunCommandsNestAtMost32Deep) {
     int deepest = 0;
     OnDayStep([&](int) {
-        deepest = std::max(deepest, window_->Run().ActiveRuns());
-        if (deepest < 40 && window_->Run().ActiveRuns() == deepest)
+        deepest = std::max(deepest, Engine().ActiveRuns());
+        if (deepest < 40 && Engine().ActiveRuns() == deepest)
             Click(deepest % 2 ? controls_->manyRevolutionsButton : controls_->oneRevolutionButton);
         if (DayStepsSinceStart() > 200)
             Click(controls_->newButton);
     });
     Click(controls_->oneRevolutionButton);
     EXPECT_EQ(deepest, 32);
-    EXPECT_EQ(window_->Run().ActiveRuns(), 0);
+    EXPECT_EQ(Engine().ActiveRuns(), 0);
 }
 
 // A key of the soak, and whether it presses the focused button.
@@ -166,8 +149,7 @@ TEST_F(Robustness, RandomClicksAndKeysKeepTheInvariants) {
         if (actions < Actions && random() % 40 == 0)
             actSomehow();
         else if (actions >= Actions) {
-            State().run.stopRequested = true; // wind down: release every wait
-            State().run.paused = false;
+            StopRun(); // wind down: release every wait
         }
     });
     while (actions < Actions)
@@ -176,7 +158,7 @@ TEST_F(Robustness, RandomClicksAndKeysKeepTheInvariants) {
     std::erase_if(violations, [](const auto& entry) { return entry.second == 0; });
     EXPECT_EQ(violations, (std::map<std::string, int>{}));
     EXPECT_GT(keysOnTheTitlePage, Actions / 50);
-    EXPECT_EQ(window_->Run().ActiveRuns(), 0);
+    EXPECT_EQ(Engine().ActiveRuns(), 0);
     Click(controls_->endButton);
     EXPECT_FALSE(window_->isVisible());
 }

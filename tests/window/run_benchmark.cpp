@@ -2,12 +2,11 @@
 // bare loop measured in the same process (copy the 500 × 700 frame to the sky view,
 // repaint, pump), and the processor time a paused run uses while it waits.
 
-#include "display/sky_view.h"
+#include "lesson/drawing.h"
 #include "platform/application.h"
-#include "platform/canvas.h"
 #include "platform/event_pump.h"
 #include "platform/style_manager.h"
-#include "window/simulation_state.h"
+#include "window/lesson_image_view.h"
 #include "window/simulation_window.h"
 #include "window_controls.h"
 
@@ -24,11 +23,18 @@ constexpr int Rounds = 5;
 constexpr int StepsPerRevolution = 5859;
 
 double BareLoopStepsPerSecond(SimulationWindow& form) {
-    PaintBox* skyView = WindowControls(form).skyPaintBox;
+    // A view of its own over the sky view, showing a copy of the frame.
+    LessonImageView* skyView = WindowControls(form).skyView;
+    const Image& frame = form.Engine().Sky().Frame();
+    Image shown(frame.Width(), frame.Height());
+    LessonImageView bare(skyView->parentWidget(), shown);
+    bare.setGeometry(skyView->geometry());
+    bare.show();
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < StepsPerRevolution; ++i) {
-        skyView->GetCanvas().Draw(0, 0, form.Sky().Frame());
+        DrawImage(shown, 0, 0, frame);
+        bare.ShowChanged(bare.rect());
         DispatchPendingEvents();
     }
     return StepsPerRevolution / (timer.nsecsElapsed() / 1e9);
@@ -53,7 +59,7 @@ double ProcessorSecondsWhilePaused(SimulationWindow& form, int milliseconds) {
         start = std::clock();
         QTimer::singleShot(milliseconds, [&] {
             end = std::clock();
-            form.State().run.stopRequested = true;
+            form.Engine().RequestStop();
             WindowControls(form).resumeButton->click();
         });
     });

@@ -1,7 +1,7 @@
 // The run commands given during runs, through real clicks in the pumps of chosen day
 // steps.
 
-#include "display/sky_view.h"
+#include "lesson/sky_view.h"
 #include "simulation/orbit_constants.h"
 #include "window_controls.h"
 #include "window_test.h"
@@ -39,7 +39,7 @@ TEST_F(RunCommands, NestedOneRevolutionRunsWholeThenTheOuterRevolutionResumes) {
     Click(controls_->oneRevolutionButton);
     EXPECT_TRUE(StepsInOrder());
     EXPECT_EQ(LastStep(), 100 + 5859 + (5859 - 100));
-    EXPECT_EQ(window_->Run().ActiveRuns(), 0);
+    EXPECT_EQ(Engine().ActiveRuns(), 0);
 }
 
 TEST_F(RunCommands, NestedOneRevolutionInAPausedRunReleasesItAndOffersPause) {
@@ -83,13 +83,15 @@ TEST_F(RunCommands, ResetWhileRunningEndsEveryRunWithoutAnotherStep) {
     EXPECT_EQ(DateFields(), (std::vector<std::string>{"4", "5", "2002"}));
     EXPECT_EQ((SkyPixel{State().model.starX, State().model.starY}), (SkyPixel{194, 632}));
     EXPECT_EQ(State().display.invertCount, 1);
-    EXPECT_EQ(window_->Run().ActiveRuns(), 0);
+    EXPECT_EQ(Engine().ActiveRuns(), 0);
 }
 
-TEST_F(RunCommands, ResetWhilePausedShowsTheResetAndTheRunEndsOnResume) {
+// "Neu" ends the paused run at once: nothing is left to resume, and the run panel
+// offers "Pause" as at the start.
+TEST_F(RunCommands, ResetWhilePausedEndsThePausedRunAndOffersPause) {
     int stepsAfterNeu = 0;
+    int waitsAfterNeu = 0;
     bool neuDone = false;
-    std::vector<std::string> shownWhileSuspended;
     OnDayStep(
         [&](int step) {
             if (neuDone && step > 0)
@@ -98,23 +100,27 @@ TEST_F(RunCommands, ResetWhilePausedShowsTheResetAndTheRunEndsOnResume) {
                 Click(controls_->pauseButton);
         },
         [&](int) {
-            if (!neuDone) {
-                neuDone = true;
-                Click(controls_->newButton);
+            if (neuDone) {
+                ++waitsAfterNeu;
                 return;
             }
-            shownWhileSuspended = DateFields();
-            EXPECT_FALSE(controls_->resumeButton->isHidden()) << "Neu leaves Weiter shown";
-            EXPECT_TRUE(State().run.paused) << "Neu leaves the run suspended";
-            Click(controls_->resumeButton);
+            neuDone = true;
+            Click(controls_->newButton);
         });
     Click(controls_->oneRevolutionButton);
-    EXPECT_EQ(shownWhileSuspended, (std::vector<std::string>{"4", "5", "2002"}));
+    EXPECT_EQ(DateFields(), (std::vector<std::string>{"4", "5", "2002"}));
     EXPECT_EQ(stepsAfterNeu, 0);
+    EXPECT_EQ(waitsAfterNeu, 0);
     EXPECT_EQ(State().model.currentMjd, orbit::StartMJD);
+    EXPECT_FALSE(State().run.paused);
+    EXPECT_TRUE(controls_->resumeButton->isHidden());
+    EXPECT_FALSE(controls_->pauseButton->isHidden());
+    EXPECT_EQ(Engine().ActiveRuns(), 0);
 }
 
-TEST_F(RunCommands, ResetAfterTheDateStopKeepsTheRunWaitingUntilTheDatePanelsResume) {
+// "Neu" after the halt at today's date ends the halted run and offers the stop again,
+// unticked, with nothing for the date panel's "Weiter" to continue.
+TEST_F(RunCommands, ResetAfterTheDateStopEndsTheHaltedRun) {
     Click(controls_->stopAtTodayBox);
     int stepsAfterNeu = 0;
     int waits = 0;
@@ -129,20 +135,17 @@ TEST_F(RunCommands, ResetAfterTheDateStopKeepsTheRunWaitingUntilTheDatePanelsRes
             if (!neuDone) {
                 neuDone = true;
                 Click(controls_->newButton);
-                EXPECT_FALSE(controls_->stopAtTodayBox->isHidden());
-                EXPECT_FALSE(controls_->stopAtTodayBox->Checked());
-                EXPECT_FALSE(controls_->dateStopResumeButton->isHidden());
-                EXPECT_TRUE(controls_->dateStopResumeButton->isEnabled());
-                EXPECT_TRUE(State().run.dateStopArmed);
-            } else if (waits == 3) {
-                Click(controls_->dateStopResumeButton);
             }
         });
     Click(controls_->manyRevolutionsButton);
     EXPECT_EQ(stepsAfterNeu, 0);
-    EXPECT_FALSE(State().run.dateStopArmed) << "the panel's Weiter disarms the stop again";
-    EXPECT_TRUE(controls_->dateStopResumeButton->isHidden());
-    EXPECT_TRUE(controls_->stopAtTodayBox->isHidden());
+    EXPECT_EQ(waits, 1);
+    EXPECT_EQ(Engine().ActiveRuns(), 0);
+    EXPECT_FALSE(controls_->stopAtTodayBox->isHidden());
+    EXPECT_FALSE(controls_->stopAtTodayBox->Checked());
+    EXPECT_FALSE(controls_->dateStopResumeButton->isHidden());
+    EXPECT_FALSE(controls_->dateStopResumeButton->isEnabled());
+    EXPECT_TRUE(State().run.dateStopArmed);
 }
 
 struct EndeCase {
@@ -207,7 +210,7 @@ TEST_F(RunCommands, PrecessionSwitchedDuringManyRevolutionsCountsFromTheNextRevo
         if (step == 6000)
             Click(controls_->precessionOffButton);
         if (step == 11720)
-            State().run.stopRequested = true;
+            StopRun();
     });
     Click(controls_->manyRevolutionsButton);
     const long double w0 = orbit::InitialPeriapsisArgument;
@@ -228,7 +231,7 @@ TEST_F(RunCommands, InfoDuringARunCoversTheWindowAndTheRunGoesOn) {
             Click(controls_->simulationButton);
         if (step == 201)
             frameBackAfterSimulation =
-                OnScreen(controls_->skyPaintBox) == window_->Sky().Frame().Image();
+                OnScreen(controls_->skyView) == SkyFrame();
     });
     Click(controls_->oneRevolutionButton);
     EXPECT_TRUE(coveredDuringRun);
@@ -242,16 +245,16 @@ TEST_F(RunCommands, InversionDuringARunRedrawsAtOnceAndTheRunCarriesOn) {
     OnDayStep([&](int step) {
         if (step == 100) {
             Click(controls_->invertButton);
-            shownAfterInversion = OnScreen(controls_->skyPaintBox);
-            expected = FrameWithStar(controls_->plainSkyPicture->Picture(), State().model.starX,
+            shownAfterInversion = OnScreen(controls_->skyView);
+            expected = FrameWithStar(SkyPicture(OrbitView::Hidden), State().model.starX,
                                      State().model.starY);
         }
     });
     Click(controls_->oneRevolutionButton);
     EXPECT_EQ(shownAfterInversion, expected);
     EXPECT_EQ(State().display.starColour, QColor(Qt::blue).rgb());
-    EXPECT_EQ(controls_->plainSkyPicture->Picture().Image(),
-              window_->Sky().SavedBackground(OrbitView::Hidden).Image())
+    EXPECT_EQ(SkyPicture(OrbitView::Hidden),
+              SavedBackground(OrbitView::Hidden))
         << "two inversions give the stored picture back";
     EXPECT_EQ(DayStepsSinceStart(), 5859);
 }
@@ -285,7 +288,7 @@ TEST_F(RunCommands, TheDatePanelsResumeAfterPauseLeavesPauseOffered) {
         Click(controls_->dateStopResumeButton);
         EXPECT_FALSE(State().run.paused);
         EXPECT_FALSE(controls_->pauseButton->isHidden());
-        State().run.stopRequested = true;
+        StopRun();
     });
     Click(controls_->manyRevolutionsButton);
     EXPECT_TRUE(released) << "the run never halted at today's date";

@@ -1,6 +1,6 @@
 // The state after start-up, and "Neu" bringing it back.
 
-#include "display/sky_view.h"
+#include "lesson/sky_view.h"
 #include "simulation/orbit_constants.h"
 #include "window_controls.h"
 #include "window_test.h"
@@ -37,15 +37,14 @@ class StartupAndReset : public WindowTest {
                 !controls_->stopAtTodayBox->isHidden(),
                 controls_->stopAtTodayBox->Checked(),
                 !controls_->dateStopResumeButton->isHidden(),
-                controls_->plainSkyPicture->Picture().Image(),
-                controls_->orbitSkyPicture->Picture().Image(),
-                controls_->coordinateSkyPicture->Picture().Image(),
-                window_->Sky().Frame().Image(),
-                OnScreen(controls_->skyPaintBox)};
+                SkyPicture(OrbitView::Hidden),
+                SkyPicture(OrbitView::Shown),
+                SkyPicture(OrbitView::WithCoordinates),
+                SkyFrame(),
+                OnScreen(controls_->skyView)};
     }
 
-    static QImage Inverted(const Bitmap& bitmap) {
-        QImage image = bitmap.Image();
+    static QImage Inverted(QImage image) {
         image.invertPixels();
         return image;
     }
@@ -54,7 +53,7 @@ class StartupAndReset : public WindowTest {
         SetSpeed(100);
         OnDayStep([this, days](int step) {
             if (step == days)
-                State().run.stopRequested = true;
+                StopRun();
         });
         Click(controls_->manyRevolutionsButton);
         SetPumpHook({});
@@ -67,16 +66,16 @@ TEST_F(StartupAndReset, AfterActivationTheSkyIsInvertedWithAYellowStar) {
     EXPECT_EQ(State().display.starColour, QColor(Qt::yellow).rgb());
     EXPECT_EQ(State().display.traceColour, QColor(Qt::cyan).rgb());
     EXPECT_EQ((SkyPixel{State().model.starX, State().model.starY}), (SkyPixel{194, 632}));
-    EXPECT_EQ(controls_->plainSkyPicture->Picture().Image(),
-              Inverted(window_->Sky().SavedBackground(OrbitView::Hidden)));
-    EXPECT_EQ(controls_->orbitSkyPicture->Picture().Image(),
-              Inverted(window_->Sky().SavedBackground(OrbitView::Shown)));
-    EXPECT_EQ(controls_->coordinateSkyPicture->Picture().Image(),
-              Inverted(window_->Sky().SavedBackground(OrbitView::WithCoordinates)));
-    EXPECT_EQ(window_->Sky().Frame().Image(),
-              FrameWithStar(controls_->plainSkyPicture->Picture(), 194, 632));
-    EXPECT_EQ(window_->Sky().Frame().Image().pixel(194, 632), QColor(Qt::yellow).rgb());
-    EXPECT_EQ(window_->Sky().Frame().Image().pixel(0, 0), QColor(Qt::black).rgb()) << "black sky";
+    EXPECT_EQ(SkyPicture(OrbitView::Hidden),
+              Inverted(SavedBackground(OrbitView::Hidden)));
+    EXPECT_EQ(SkyPicture(OrbitView::Shown),
+              Inverted(SavedBackground(OrbitView::Shown)));
+    EXPECT_EQ(SkyPicture(OrbitView::WithCoordinates),
+              Inverted(SavedBackground(OrbitView::WithCoordinates)));
+    EXPECT_EQ(SkyFrame(),
+              FrameWithStar(SkyPicture(OrbitView::Hidden), 194, 632));
+    EXPECT_EQ(SkyFrame().pixel(194, 632), QColor(Qt::yellow).rgb());
+    EXPECT_EQ(SkyFrame().pixel(0, 0), QColor(Qt::black).rgb()) << "black sky";
 }
 
 // The simulation as it first shows, right after "Simulation": the star on its start
@@ -115,36 +114,35 @@ TEST_F(StartupAndReset, ResetWithPrecessionAndOrbitLeavesOneTracePixelAtTheStart
     Click(controls_->precessionOnButton);
     RunSomeDays(300);
     Click(controls_->newButton);
-    for (auto [image, saved] :
-         {std::pair{controls_->orbitSkyPicture, &window_->Sky().SavedBackground(OrbitView::Shown)},
-          std::pair{controls_->coordinateSkyPicture,
-                    &window_->Sky().SavedBackground(OrbitView::WithCoordinates)}}) {
-        const QImage inverted = Inverted(*saved);
+    for (OrbitView view : {OrbitView::Shown, OrbitView::WithCoordinates}) {
+        const QImage image = SkyPicture(view);
+        const QImage inverted = Inverted(SavedBackground(view));
         std::set<std::pair<int, int>> trace;
         for (int y = 0; y < 700; ++y)
             for (int x = 0; x < 500; ++x)
-                if (image->Picture().Image().pixel(x, y) != inverted.pixel(x, y))
+                if (image.pixel(x, y) != inverted.pixel(x, y))
                     trace.insert({x, y});
         EXPECT_EQ(trace, (std::set<std::pair<int, int>>{{194, 632}}));
-        EXPECT_EQ(image->Picture().Image().pixel(194, 632), QColor(Qt::cyan).rgb());
+        EXPECT_EQ(image.pixel(194, 632), QColor(Qt::cyan).rgb());
     }
 }
 
-TEST_F(StartupAndReset, ResetLeavesChoicesSpeedChartAndPauseAlone) {
+// "Neu" keeps the choices, the speed and the chart, and clears the pause.
+TEST_F(StartupAndReset, ResetLeavesChoicesSpeedAndChartAloneAndClearsThePause) {
     Click(controls_->orbitWithCoordinatesButton);
     Click(controls_->precessionOnButton);
     Click(controls_->chartShownButton);
     SetSpeed(42);
     Click(controls_->pauseButton);
-    const double chartTime = State().display.chartTime;
     Click(controls_->newButton);
     EXPECT_TRUE(controls_->orbitWithCoordinatesButton->Checked());
     EXPECT_TRUE(controls_->precessionOnButton->Checked());
     EXPECT_FALSE(controls_->chartPanel->isHidden());
     EXPECT_EQ(controls_->speedBar->Position(), 42);
-    EXPECT_TRUE(State().run.paused);
-    EXPECT_FALSE(controls_->resumeButton->isHidden());
-    EXPECT_EQ(State().display.chartTime, chartTime);
+    EXPECT_FALSE(State().run.paused);
+    EXPECT_TRUE(controls_->resumeButton->isHidden());
+    EXPECT_FALSE(controls_->pauseButton->isHidden());
+    EXPECT_EQ(State().display.chartTime, 0.0);
     EXPECT_TRUE(State().run.stopRequested);
 }
 

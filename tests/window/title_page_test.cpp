@@ -47,7 +47,7 @@ class TitlePage : public WindowTest {
         window_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
         // A run that starts anyway is stopped after its first step, so it shows.
-        SetPumpHook([this] { State().run.stopRequested = true; });
+        SetPumpHook([this] { StopRun(); });
     }
 
     BeneathTitlePage Now() { return StateBeneathTitlePage(*window_); }

@@ -75,8 +75,8 @@ TEST_F(WindowAssemblyTest, TitlePageFirstHoldsTheTitlePageAloneUntilItsFirstActi
     for (const QWidget* control : window.findChildren<QWidget*>())
         names << control->objectName();
     EXPECT_EQ(names,
-              QStringList({"orbitSkyPicture", "coordinateSkyPicture", "backdrop", "titlePanel",
-                           "titlePicture", "creditLabel", "simulationButton"}));
+              QStringList({"backdrop", "titlePanel", "titlePicture", "creditLabel",
+                           "simulationButton"}));
 }
 
 // What a window shows and offers: its controls, its tab chain, and its pixels with the

@@ -1,14 +1,15 @@
 // Benchmark, not a test: how many "copy a 500 × 700 frame to the sky view, show it, pump"
-// steps a second the paint box reaches, against a bare Qt widget in the same place that
-// copies the frame into an image of its own and repaints. Each window is measured while
+// steps a second the lesson image view reaches (the frame copied into the lesson's image
+// it shows, the changed area shown anew), against a bare Qt widget in the same place that
+// copies the frame into a QImage of its own and repaints. Each window is measured while
 // it alone is shown, since an X server hardly draws into a covered window. Prints the
 // figures; asserts nothing.
 
-#include "platform/bitmap.h"
+#include "lesson/drawing.h"
+#include "lesson/image.h"
 #include "platform/event_pump.h"
-#include "platform/image_control.h"
-#include "platform/paint_box.h"
 #include "platform/panel.h"
+#include "window/lesson_image_view.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -30,8 +32,8 @@ class BareView : public QWidget {
         : QWidget(parent), image_(Width, Height, QImage::Format_RGB32) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
-    void Show(const QImage& frame) {
-        std::memcpy(image_.bits(), frame.constBits(), static_cast<size_t>(frame.sizeInBytes()));
+    void Show(const Image& frame) {
+        std::memcpy(image_.bits(), frame.Data(), static_cast<size_t>(image_.sizeInBytes()));
         repaint();
     }
 
@@ -42,10 +44,9 @@ class BareView : public QWidget {
     QImage image_;
 };
 
-Bitmap Frame(int shade) {
-    Bitmap frame(Width, Height);
-    frame.Image().fill(qRgb(shade, 40, 90));
-    return frame;
+Image Frame(int shade) {
+    return Image(Width, Height,
+                 std::vector<Colour>(static_cast<std::size_t>(Width) * Height, Rgb(shade, 40, 90)));
 }
 
 // A window like the sky panel: a panel at (8, 8) holding the views.
@@ -74,7 +75,7 @@ double StepsPerSecond(QWidget& window, const std::function<void(int)>& step) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    const Bitmap frames[2] = {Frame(10), Frame(200)};
+    const Image frames[2] = {Frame(10), Frame(200)};
 
     QWidget bareWindow;
     auto* bare = new BareView(SkyPanel(bareWindow));
@@ -82,23 +83,23 @@ int main(int argc, char** argv) {
 
     QWidget window;
     Panel* panel = SkyPanel(window);
-    auto* image = new ImageControl(panel);
-    image->setGeometry(0, 0, Width, Height);
-    image->AssignPicture(frames[0]);
-    auto* box = new PaintBox(panel);
-    box->setGeometry(0, 0, Width, Height);
+    Image shown = frames[0];
+    auto* view = new LessonImageView(panel, shown);
+    view->setGeometry(0, 0, Width, Height);
 
     for (int round = 0; round < 3; ++round) {
         const double bareRate = StepsPerSecond(bareWindow, [&](int i) {
-            bare->Show(frames[i % 2].Image());
+            bare->Show(frames[i % 2]);
             QCoreApplication::processEvents();
         });
-        const double boxRate = StepsPerSecond(window, [&](int i) {
-            box->GetCanvas().Draw(0, 0, frames[i % 2]);
+        const double viewRate = StepsPerSecond(window, [&](int i) {
+            const PixelBox changed = DrawImage(shown, 0, 0, frames[i % 2]);
+            view->ShowChanged(QRect(changed.left, changed.top, changed.right - changed.left,
+                                    changed.bottom - changed.top));
             DispatchPendingEvents();
         });
-        std::printf("bare widget %.0f steps/s, paint box %.0f steps/s, ratio %.2f\n", bareRate,
-                    boxRate, boxRate / bareRate);
+        std::printf("bare widget %.0f steps/s, lesson image view %.0f steps/s, ratio %.2f\n",
+                    bareRate, viewRate, viewRate / bareRate);
     }
     return 0;
 }

@@ -1,0 +1,23 @@
+#include "scripted_host.h"
+
+#include <stdexcept>
+
+void ScriptedHost::DispatchPendingInput() {
+    if (input_)
+        input_();
+}
+
+void ScriptedHost::WaitForInput() {
+    DispatchPendingInput();
+    if (++idleWaits > 1000000)
+        throw std::logic_error("the script leaves the lesson paused for ever");
+}
+
+void ScriptedHost::ImageChanged(LessonImage image, const PixelBox&) {
+    ++(image == LessonImage::Sky ? skyChanges : chartChanges);
+}
+
+void ScriptedHost::TextsChanged(LessonTexts which) {
+    if (which == LessonTexts::Date)
+        ++dateChanges;
+}
