@@ -34,7 +34,6 @@ void RevolutionRun::RunManyRevolutions() {
     chart_.Start();
     state_.run.stopRequested = false;
     dates_.HideDateStopIfUnchecked();
-    state_.model.dayAccumulator = 0.0L;
     state_.display.chartTime = 0.0;
     do {
         AddPrecessionStepIfOn();
@@ -68,7 +67,7 @@ void RevolutionRun::RunRevolution() {
     state_.run.paused = false;
     if (onRevolutionStart_)
         onRevolutionStart_();
-    Revolution days(state_.model);
+    DayStepper days(state_.model);
     std::optional<SkyPixel> previousPixel;
     for (;;) {
         BusyDelay(PacingCount(choices_.SpeedBarPosition()));
@@ -79,8 +78,7 @@ void RevolutionRun::RunRevolution() {
         previousPixel = day.pixel;
         state_.display.chartTime = static_cast<double>(
             static_cast<long double>(state_.display.chartTime) + orbit::DayStep);
-        if (day.dateAdvanced)
-            dates_.ShowNextDay();
+        dates_.ShowNextDay();
         sky_.ComposeFrameIfMeasurementsReached();
         sky_.PresentFrame();
         WaitWhilePaused();

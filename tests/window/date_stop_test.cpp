@@ -59,10 +59,9 @@ TEST_F(DateStop, HaltsInDayStep8350AndTheDatePanelsResumeLetsTheRunGoOn) {
 // The panel's states driven step by step, a day at a time, without a run.
 class DatePanelStates : public WindowTest {
   protected:
-    // What a day step that completes a day does to the model, then the panel.
+    // What a day step does to the date in the model, then the panel.
     void AdvanceDay() {
         State().model.currentMjd = State().model.currentMjd + 1.0L;
-        State().model.dayAccumulator = 0.0L;
         window_->Dates().ShowNextDay();
     }
 
@@ -131,7 +130,6 @@ TEST_F(DatePanelStates, ResetOffersTheStopAgainAndKeepsPausedAndEnabled) {
     EXPECT_FALSE(controls_->stopAtTodayBox->isHidden());
     EXPECT_FALSE(controls_->dateStopResumeButton->isHidden());
     EXPECT_TRUE(controls_->dateStopResumeButton->isEnabled());
-    EXPECT_EQ(State().model.dayAccumulator, 0.0L);
     EXPECT_EQ(DateFields(), (std::vector<std::string>{"4", "5", "2002"}));
 }
 
