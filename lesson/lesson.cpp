@@ -53,7 +53,6 @@ void Lesson::RunManyRevolutions() {
         captions_.dateStopResumeOffered = false;
         CaptionsChanged();
     }
-    model_.dayAccumulator = 0.0L;
     display_.chartTime = 0.0;
     do {
         AddPrecessionStepIfOn();
@@ -176,7 +175,7 @@ void Lesson::SetSpeed(std::int32_t position) {
 void Lesson::RunRevolution(std::uint64_t generation) {
     run_.paused = false;
     OfferPause();
-    Revolution days(model_);
+    DayStepper days(model_);
     std::optional<SkyPixel> previousPixel;
     for (;;) {
         BusyDelay(PacingCount(choices_.speed));

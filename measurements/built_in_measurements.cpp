@@ -1,33 +1,26 @@
 #include "measurements/built_in_measurements.h"
 
-#include <QFile>
-#include <QtGlobal>
+#include "measurements/embedded_tables.h"
 
-// Registers the embedded tables (a no-op after the first call); the explicit call also
-// keeps the linker from dropping the resource data of this static library. It must
-// stay outside every namespace.
-static void InitBuiltInMeasurementResources() {
-    Q_INIT_RESOURCE(built_in_measurements);
-}
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+#include <string>
 
 namespace {
 
-QByteArray ResourceText(const char* path) {
-    QFile file(QString::fromLatin1(path));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("the built-in measurements %s are missing", path);
-    return file.readAll();
+std::string Text(std::span<const unsigned char> bytes) {
+    return {bytes.begin(), bytes.end()};
 }
 
 Measurements ReadMeasurements() {
-    InitBuiltInMeasurementResources();
-    const QByteArray positions = ResourceText(":/measurements/s2_positions.csv");
-    const QByteArray velocities = ResourceText(":/measurements/s2_radial_velocities.csv");
     try {
-        return {ParseMeasuredPositions(positions.toStdString()),
-                ParseMeasuredVelocities(velocities.toStdString())};
+        return {ParseMeasuredPositions(Text(embedded_tables::s2_positions_csv())),
+                ParseMeasuredVelocities(Text(embedded_tables::s2_radial_velocities_csv()))};
     } catch (const MeasurementFormatError& error) {
-        qFatal("the built-in measurements are damaged: %s", error.what());
+        // The tables are part of the program: one that does not parse is a broken build.
+        std::fprintf(stderr, "the built-in measurements are damaged: %s\n", error.what());
+        std::abort();
     }
 }
 

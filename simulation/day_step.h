@@ -2,10 +2,9 @@
 
 // One revolution of the star, walked one simulated day at a time from periapsis. Each
 // day step advances the model: the true anomaly by one Euler step of the Kepler rate,
-// the radial velocity and the star's pixel for the new anomaly, and the simulated date,
-// which moves on by one whole day once a day step's worth of time has accumulated. The
-// window's run and the tables written without a window take exactly these steps, so
-// every pixel and date in a table is the one the window shows.
+// the radial velocity and the star's pixel for the new anomaly, and the simulated date
+// by one whole day. The window's run and the tables written without a window take
+// exactly these steps, so every pixel and date in a table is the one the window shows.
 
 #include "simulation/model_state.h"
 #include "simulation/orbit_model.h"
@@ -14,23 +13,20 @@
 struct DayStepResult {
     long double trueAnomaly;
     SkyPixel pixel;
-    bool dateAdvanced; // the date shown moved on by one day in this step
 };
 
-class Revolution {
+class DayStepper {
   public:
     // Starts at periapsis with the orbit `state` holds now.
-    explicit Revolution(ModelState& state) : state_(state) {}
+    explicit DayStepper(ModelState& state) : state_(state) {}
 
-    // Advances the model by one day and says what changed.
+    // Advances the model by one day and says where the star is now.
     DayStepResult StepOneDay();
 
     // 16.052 simulated years have passed since periapsis.
     bool Complete() const { return walk_.Complete(); }
 
   private:
-    bool CountDateStep();
-
     ModelState& state_;
     RevolutionWalk walk_;
 };

@@ -11,7 +11,7 @@ void ForEachEphemerisRow(const EphemerisRequest& request,
         // Repeated addition, not a multiplication, exactly as the window's series adds it.
         if (request.precession)
             state.periapsisArgument = state.periapsisArgument + orbit::PrecessionStep;
-        Revolution days(state);
+        DayStepper days(state);
         do {
             const DayStepResult day = days.StepOneDay();
             visit({revolution, ++step, MJDToCivilDate(static_cast<double>(state.currentMjd)),

@@ -12,8 +12,6 @@ struct ModelState {
     long double periapsisArgument = orbit::InitialPeriapsisArgument;
     std::int32_t starX = orbit::StartColumn;
     std::int32_t starY = orbit::StartRow;
-    // Simulated time since the date last advanced; a day step adds Δt.
-    long double dayAccumulator = 0.0L;
     long double currentMjd = orbit::StartMJD;
     double radialVelocity = 0.0; // metres per second, positive away from the observer
 };

@@ -24,8 +24,9 @@ constexpr int FocusRow = 600;
 // radius a, not of the ellipse. The velocity amplitude is 2πa sin i / (P √(1 − e²)).
 constexpr long double TwoPiSemiMajorAxisMetres = 980176907920015.49L;
 constexpr long double PeriodSeconds = 506215872.0L; // Pₛ, 16.052 years of 365 days
-// q: √(1 − e²) in the velocity amplitude, rounded to four places as the model has it
-// (√0.218544 = 0.46749…); the positions use the exact root.
+// q: √(1 − eᵥ²) in the velocity amplitude, with eᵥ = 0.884282 below: √0.218045… =
+// 0.466953…, cut off after four places as the model has it. The positions use the
+// unrounded √(1 − e²) = √0.218544 of their e = 0.884.
 constexpr long double VelocityRootFactor = 0.4669L;
 // eᵥ: the eccentricity in the velocity's constant term e cos ω, taken with six places
 // where the positions use 0.884.

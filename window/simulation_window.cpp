@@ -1,5 +1,6 @@
 #include "window/simulation_window.h"
 
+#include "lesson/built_in_lesson_pictures.h"
 #include "platform/button.h"
 #include "platform/event_pump.h"
 #include "platform/fonts.h"
@@ -7,7 +8,7 @@
 #include "window/date_panel.h"
 #include "window/layout_places.h"
 #include "window/lesson_image_view.h"
-#include "window/lesson_pictures.h"
+#include "window/picture_lettering.h"
 #include "window/orbit_view_panel.h"
 #include "window/panel_building.h"
 #include "window/precession_panel.h"
@@ -46,7 +47,8 @@ SimulationWindow::~SimulationWindow() = default;
 void SimulationWindow::CreateSimulation(const QString& language) {
     const PictureLanguage lettering = LetteringOf(language);
     lesson_ = std::make_unique<Lesson>(static_cast<LessonHost&>(*this),
-                                       LoadSkyPictures(lettering), LoadChartPicture(lettering));
+                                       BuiltInSkyPictures(lettering),
+                                       BuiltInChartPicture(lettering));
     CreatePanels();
     SetTabOrder();
     ConnectCommands();

@@ -6,7 +6,7 @@
 #include "window/chart_panel.h"
 #include "window/date_panel.h"
 #include "window/layout_places.h"
-#include "window/lesson_pictures.h"
+#include "window/picture_lettering.h"
 #include "window/orbit_view_panel.h"
 #include "window/panel_building.h"
 #include "window/precession_panel.h"

@@ -37,7 +37,6 @@ TEST_F(RevolutionRun, OneRevolutionHas5859DayStepsFromOneDayPastPeriapsis) {
     EXPECT_EQ(steps.front().pixel, (SkyPixel{193, 632}));
     EXPECT_EQ(steps.back().pixel, (SkyPixel{194, 632}));
     EXPECT_EQ(DateFields(), (std::vector<std::string>{"19", "5", "2018"}));
-    EXPECT_EQ(State().model.dayAccumulator, 0.0L);
 }
 
 TEST_F(RevolutionRun, EveryRunStartsAtPeriapsisAndTheDateGoesOn) {

@@ -138,7 +138,6 @@ TEST_F(Robustness, RandomClicksAndKeysKeepTheInvariants) {
         // Winding down releases the pause behind the buttons' back.
         violations["Weiter shown while not paused"] +=
             actions < Actions && !controls_->resumeButton->isHidden() && !State().run.paused;
-        violations["day accumulator between steps"] += State().model.dayAccumulator != 0.0L;
         violations["the focus beneath the title page"] +=
             !controls_->titlePanel->isHidden() &&
             QApplication::focusWidget() != controls_->simulationButton;

@@ -12,7 +12,7 @@ namespace {
 // Everything "Neu" restores, in one comparable value.
 struct StartLook {
     std::vector<std::string> date;
-    long double periapsis, mjd, dayAccumulator;
+    long double periapsis, mjd;
     int starX, starY, invertCount;
     QRgb starColour, traceColour;
     bool stopArmed, boxShown, boxTicked, weiterShown;
@@ -27,7 +27,6 @@ class StartupAndReset : public WindowTest {
         return {DateFields(),
                 State().model.periapsisArgument,
                 State().model.currentMjd,
-                State().model.dayAccumulator,
                 State().model.starX,
                 State().model.starY,
                 State().display.invertCount,

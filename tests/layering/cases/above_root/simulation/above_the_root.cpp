@@ -1,0 +1,1 @@
+#include "../../outside_the_sources.h"

@@ -1,0 +1,2 @@
+#include "platform/interface_language.h"
+#include "platform/button.h"

@@ -1,0 +1,1 @@
+#include "pictures/built_in_pictures.h"

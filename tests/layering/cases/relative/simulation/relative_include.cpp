@@ -1,0 +1,1 @@
+#include "../window/simulation_window.h"
