@@ -11,6 +11,7 @@
 #include "display/velocity_chart.h"
 #include "platform/interface_language.h"
 #include "platform/main_window.h"
+#include "window/keys_help.h"
 #include "window/revolution_run.h"
 #include "window/simulation_state.h"
 
@@ -18,6 +19,7 @@
 #include <QKeySequence>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class ChartPanel;
 class DatePanel;
@@ -88,8 +90,15 @@ class SimulationWindow : public MainWindow, private UserChoices {
     void WireHandlers();
     // The keys of the run commands and of full screen; the buttons' tooltips name them.
     void CreateKeyboardShortcuts();
+    // The table of the keys, shown on its own keys: `rows` for the buttons' keys, and
+    // the other keys' lines after them.
+    void CreateKeysHelp(std::vector<KeysHelp::Row> rows, const QKeySequence& measurementsKey);
     // `command` runs on `key` wherever the focus is, unless the title page is shown.
     void BindKey(const QKeySequence& key, const std::function<void()>& command);
+
+    // Whether a revolution runs or waits paused, other than one that is only unwinding
+    // after "Neu" has asked it to stop.
+    bool RevolutionActive() const { return run_->ActiveRuns() > 0 && !state_.run.stopRequested; }
 
     // Whether the window may close now, asked by "Ende" or the frame's close button.
     bool MayCloseNow();
@@ -114,6 +123,7 @@ class SimulationWindow : public MainWindow, private UserChoices {
     OrbitViewPanel* orbitViewPanel_ = nullptr;
     PrecessionPanel* precessionPanel_ = nullptr;
     TitlePanel* titlePanel_ = nullptr;
+    KeysHelp* keysHelp_ = nullptr;
 
     SimulationState state_;
     std::unique_ptr<SkyView> sky_;

@@ -145,7 +145,8 @@ TEST(MeasurementsCommand, SummaryGivesTheRootMeanSquareDifferencesOfTheTable) {
     EXPECT_NEAR(velocityRms, 44.0, 1.0);
 
     static const QRegularExpression summary(QStringLiteral(
-        "\\(Gillessen et al\\. 2017, ApJ 837, 30, Table 5\\): 145 Positionen, mittlere quadratische Abweichung ([0-9.]+) mas; "
+        "\\(Gillessen et al\\. 2017, ApJ 837, 30, Table 5\\): 145 Positionen, mittlere "
+        "quadratische Abweichung ([0-9.]+) mas; "
         "44 Radialgeschwindigkeiten, mittlere quadratische Abweichung ([0-9.]+) km/s"));
     const auto match = summary.match(result.error);
     ASSERT_TRUE(match.hasMatch()) << result.error.toStdString();

@@ -15,6 +15,7 @@
 #include "platform/scroll_bar.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -80,4 +81,6 @@ class WindowControls {
     ImageControl* titlePicture = Named<ImageControl>("titlePicture");
     Label* creditLabel = Named<Label>("creditLabel");
     Button* simulationButton = Named<Button>("simulationButton");
+    QWidget* keysHelp = Named<QWidget>("keysHelp");
+    QLabel* keysTable = Named<QLabel>("keysTable");
 };
