@@ -91,9 +91,10 @@ class RestoredWindowTest : public WindowManagerFixture,
     RestoredWindowTest() : WindowManagerFixture(GetParam().screen) {}
 
     // The panels of the window whose client area starts at `origin`, once they show
-    // and stand still.
+    // and stand still: every panel with the backdrop's margin, but for the margin's
+    // last column, where the restored window, exactly as wide, draws its black outline.
     QImage PanelsAt(QPoint origin) {
-        const QRect panels = place::UsefulArea.translated(origin);
+        const QRect panels = place::UsefulArea.adjusted(0, 0, -1, 0).translated(origin);
         QImage shown;
         WaitForScreen(
             [&](const QImage& screen) {
