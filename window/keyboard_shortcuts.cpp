@@ -15,6 +15,7 @@
 #include "platform/handler_guard.h"
 #include "window/date_panel.h"
 #include "window/keys_help.h"
+#include "window/layout_places.h"
 #include "window/run_panel.h"
 #include "window/simulation_window.h"
 #include "window/title_page_key_filter.h"
@@ -156,7 +157,7 @@ void SimulationWindow::CreateKeysHelp(std::vector<KeysHelp::Row> rows,
     rows.push_back({KeyNames({QKeySequence(Qt::Key_F11)}),
                     tr("Vollbild ein und aus (auch Escape verlässt es)")});
     rows.push_back({KeyNames(helpKeys), tr("diese Übersicht der Tasten")});
-    keysHelp_ = new KeysHelp(*this, rows);
+    keysHelp_ = new KeysHelp(*this, rows, QRect(QPoint(0, 0), places::PanelsExtent));
     for (const QKeySequence& key : helpKeys)
         connect(NewKey(key, this), &QShortcut::activated, keysHelp_, &KeysHelp::Toggle);
 }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -45,8 +46,8 @@ Panel* NewTablePanel(QWidget* parent, const std::vector<KeysHelp::Row>& rows) {
 
 } // namespace
 
-KeysHelp::KeysHelp(QWidget& window, const std::vector<Row>& rows)
-    : QWidget(&window), window_(window) {
+KeysHelp::KeysHelp(QWidget& window, const std::vector<Row>& rows, const QRect& panels)
+    : QWidget(&window), window_(window), panels_(panels) {
     setObjectName(QStringLiteral("keysHelp"));
     SetAccessibleTexts(this, tr("Tasten"));
     // Made after the window was shown, it takes the window's font and palette itself.
@@ -54,8 +55,8 @@ KeysHelp::KeysHelp(QWidget& window, const std::vector<Row>& rows)
     setPalette(window.palette());
     // It takes the focus while it shows, but is no stop of the tab order.
     setFocusPolicy(Qt::NoFocus);
-    auto* centre = new QVBoxLayout(this);
-    centre->addWidget(NewTablePanel(this, rows), 0, Qt::AlignCenter);
+    table_ = NewTablePanel(this, rows);
+    table_->adjustSize();
     hide();
     window.installEventFilter(this);
 }
@@ -71,7 +72,7 @@ void KeysHelp::ShowOverWindow() {
     if (isVisible())
         return;
     focusBefore_ = window_.focusWidget();
-    setGeometry(window_.rect());
+    CoverTheWindow();
     raise();
     show();
     setFocus(Qt::OtherFocusReason);
@@ -98,8 +99,18 @@ bool KeysHelp::event(QEvent* event) {
 
 bool KeysHelp::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window_ && event->type() == QEvent::Resize)
-        setGeometry(window_.rect());
+        CoverTheWindow();
     return false;
+}
+
+// The table in the middle of the panels, and inside the window where it is smaller.
+void KeysHelp::CoverTheWindow() {
+    setGeometry(window_.rect());
+    QRect table(QPoint(0, 0), table_->size());
+    table.moveCenter(panels_.center());
+    table.moveTo(std::max(0, std::min(table.left(), width() - table.width())),
+                 std::max(0, std::min(table.top(), height() - table.height())));
+    table_->setGeometry(table);
 }
 
 void KeysHelp::paintEvent(QPaintEvent* /*event*/) {

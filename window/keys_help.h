@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -23,8 +24,9 @@ class KeysHelp final : public QWidget {
         QString command;
     };
 
-    // Made hidden, over all of `window`.
-    KeysHelp(QWidget& window, const std::vector<Row>& rows);
+    // Made hidden, to cover all of `window`, with the table in the middle of `panels`
+    // (in the window), where the window's panels stand whatever its size.
+    KeysHelp(QWidget& window, const std::vector<Row>& rows, const QRect& panels);
 
     // Shows the table, or hides it where it shows.
     void Toggle();
@@ -42,6 +44,10 @@ class KeysHelp final : public QWidget {
     bool focusNextPrevChild(bool next) override;
 
   private:
+    void CoverTheWindow();
+
     QWidget& window_;
+    QWidget* table_;
+    QRect panels_;
     QPointer<QWidget> focusBefore_;
 };
