@@ -34,6 +34,7 @@ namespace {
 struct ButtonKey {
     QKeySequence key;
     std::vector<Button*> buttons;
+    // The key acts only while no revolution is active.
     bool startsARevolution = false;
 };
 
