@@ -98,7 +98,8 @@ bool KeysHelp::event(QEvent* event) {
 }
 
 bool KeysHelp::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &window_ && event->type() == QEvent::Resize)
+    // Hidden, it waits for the next showing; made early or late, it is the same then.
+    if (watched == &window_ && event->type() == QEvent::Resize && isVisible())
         CoverTheWindow();
     return false;
 }
