@@ -77,8 +77,9 @@ class Lesson {
     const VelocityChart& Chart() const { return chart_; }
     // How many runs are active right now, each nested in the previous one's dispatch.
     int ActiveRuns() const { return depth_.Depth(); }
-    // Whether some revolution is active, running or paused.
-    bool RevolutionActive() const { return ActiveRuns() > 0; }
+    // Whether a revolution runs or waits paused, other than one that is only unwinding
+    // after "Neu" or a stop request has ended it.
+    bool RevolutionActive() const { return ActiveRuns() > 0 && !run_.stopRequested; }
 
   private:
     // One revolution from periapsis: day steps until 16.052 simulated years have passed

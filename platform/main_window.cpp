@@ -20,11 +20,11 @@ void MainWindow::SetOnCloseRequest(std::function<bool()> handler) {
     onCloseRequest_ = std::move(handler);
 }
 
-void MainWindow::SetDesignedGeometry(const QRect& geometry) {
+void MainWindow::SetDesignedGeometry(const QRect& geometry, QSize least) {
     const QScreen* shownOn = screen();
     setGeometry(shownOn == nullptr
                     ? geometry
-                    : PlaceInside(geometry, ExpectedFrame, shownOn->availableGeometry()));
+                    : PlaceInside(geometry, least, ExpectedFrame, shownOn->availableGeometry()));
 }
 
 void MainWindow::ShowControlsMadeSinceShown() {

@@ -30,8 +30,9 @@ class MainWindow : public QWidget {
     void ShowControlsMadeSinceShown();
 
     // The client rectangle of the window when it is not maximised; moved inside the
-    // screen's available area where it would reach beyond it.
-    void SetDesignedGeometry(const QRect& geometry);
+    // screen's available area where it would reach beyond it, and kept at least `least`
+    // large where that area has room for it.
+    void SetDesignedGeometry(const QRect& geometry, QSize least);
     void ShowMaximised();
 
     // Full screen on and off; leaving it returns to the maximised window.

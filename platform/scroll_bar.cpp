@@ -1,5 +1,6 @@
 #include "platform/scroll_bar.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
@@ -19,4 +20,25 @@ void ScrollBar::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::Highlight));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+// QScrollBar inverts its controls, so that Up moves a vertical bar towards its top, its
+// lowest value; Qt applies that to every arrow key, so on a horizontal bar Right and Up
+// would lower the value. The inversion stays for the wheel, which turned down raises
+// the value as on any scroll bar.
+void ScrollBar::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        triggerAction(SliderSingleStepAdd);
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        triggerAction(SliderSingleStepSub);
+        break;
+    default:
+        QScrollBar::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }

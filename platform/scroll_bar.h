@@ -1,8 +1,9 @@
 #pragma once
 
 // A horizontal scroll bar from 0 to 100; an arrow click and a click into the track
-// both move it by one. It has no context menu. With the keyboard focus it is framed in
-// the highlight colour, as the style itself marks no focus on a scroll bar.
+// both move it by one, and so do the arrow keys: Right and Up raise it, Left and Down
+// lower it. It has no context menu. With the keyboard focus it is framed in the
+// highlight colour, as the style itself marks no focus on a scroll bar.
 
 #include <QScrollBar>
 
@@ -16,4 +17,5 @@ class ScrollBar final : public QScrollBar {
   protected:
     // Qt repaints a widget when it gains or loses the focus.
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -69,10 +69,7 @@ std::string MeasurementCsvLine(const VelocityComparison& comparison) {
 }
 
 void WriteMeasurementCsv(std::ostream& out, const MeasurementComparison& comparison) {
-    out << "# Measurements: " << MeasurementSource
-        << ". Model: the window's day step whose date lies nearest the epoch"
-           " (before 4 May 2002: one period of 16.052 years later).\n"
-        << MeasurementCsvHeader << '\n';
+    out << MeasurementCsvHeader << '\n';
     for (const PositionComparison& position : comparison.positions)
         out << MeasurementCsvLine(position) << '\n';
     for (const VelocityComparison& velocity : comparison.velocities)

@@ -1,7 +1,9 @@
 #pragma once
 
-// The comparison of model and measurements as CSV: a comment line naming the source of
-// the measurements, a header line, then one line per measurement, the positions first.
+// The comparison of model and measurements as CSV: a header line, then one line per
+// measurement, the positions first. Nothing else, so that a spreadsheet reads every
+// line below the header as data; the source of the measurements, `MeasurementSource`,
+// is named beside the table (`orvani --measurements` on standard error).
 // Numbers are written with a decimal point whatever the locale: the measured values as
 // published, the model's values and the differences to a thousandth.
 

@@ -118,9 +118,16 @@ Options:
         <source>Unknown error</source>
         <translation>Unknown error</translation>
     </message>
+</context>
+<context>
+    <name>KeysHelp</name>
     <message>
-        <source>Style &apos;%1&apos; not found</source>
-        <translation>Style &apos;%1&apos; not found</translation>
+        <source>Tasten</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Escape oder ein Klick schließt diese Übersicht.</source>
+        <translation>Escape or a click closes this table.</translation>
     </message>
 </context>
 <context>
@@ -181,10 +188,6 @@ Options:
     <message>
         <source>Setzt die beim heutigen Datum angehaltene Simulation fort</source>
         <translation>Continues the simulation halted at today&apos;s date</translation>
-    </message>
-    <message>
-        <source>Heutiges Datum</source>
-        <translation>Today&apos;s date</translation>
     </message>
     <message>
         <source>Radialgeschwindigkeit</source>
@@ -325,6 +328,26 @@ Options:
     <message>
         <source>Gemessene Positionen und Radialgeschwindigkeiten des Sterns, 1992–2016 (Gillessen et al. 2017, ApJ 837, 30)</source>
         <translation>The star&apos;s measured positions and radial velocities, 1992–2016 (Gillessen et al. 2017, ApJ 837, 30)</translation>
+    </message>
+    <message>
+        <source>%1 oder %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>%1 (nur, wenn kein Umlauf läuft oder pausiert)</source>
+        <translation>%1 (only when no orbit is running or paused)</translation>
+    </message>
+    <message>
+        <source>Messdaten ein und aus</source>
+        <translation>Measurements on and off</translation>
+    </message>
+    <message>
+        <source>Vollbild ein und aus (auch Escape verlässt es)</source>
+        <translation>Full screen on and off (Escape also leaves it)</translation>
+    </message>
+    <message>
+        <source>diese Übersicht der Tasten</source>
+        <translation>this table of keys</translation>
     </message>
 </context>
 <context>

@@ -4,14 +4,18 @@
 // on the title page only full screen does, so a teacher can go full screen first (the
 // title page keeps every other key from the controls beneath it, see
 // title_page_key_filter.h). A key presses its button as a click does, through
-// the button's click handler and the handler guard, so a run command given by key
-// during a run nests as a click would. Each button's tooltip names its keys; Ctrl+M
-// ticks or clears "Messdaten" as a click on it does.
+// the button's click handler and the handler guard. The keys of the run commands act
+// only while no revolution is active: a double press on a remote must not start a
+// nested run, which a click on the buttons still does. Each button's tooltip names its
+// keys; Ctrl+M ticks or clears "Messdaten" as a click on it does. Shift+F1 and "?" show
+// the table of all these keys over the window, the title page included.
 
 #include "platform/button.h"
 #include "platform/check_box.h"
 #include "platform/handler_guard.h"
 #include "window/date_panel.h"
+#include "window/keys_help.h"
+#include "window/layout_places.h"
 #include "window/run_panel.h"
 #include "window/simulation_window.h"
 #include "window/title_page_key_filter.h"
@@ -19,6 +23,7 @@
 
 #include <QKeySequence>
 #include <QShortcut>
+#include <QStringList>
 #include <map>
 #include <vector>
 
@@ -29,6 +34,8 @@ namespace {
 struct ButtonKey {
     QKeySequence key;
     std::vector<Button*> buttons;
+    // The key acts only while no revolution is active.
+    bool startsARevolution = false;
 };
 
 void PressFirstShown(const std::vector<Button*>& buttons) {
@@ -50,6 +57,45 @@ QString KeysTip(const std::vector<QKeySequence>& keys) {
     return SimulationWindow::tr("Tasten: %1 oder %2").arg(name(0), name(1));
 }
 
+// "F5", "Bild abwärts oder Pause".
+QString KeyNames(const std::vector<QKeySequence>& keys) {
+    QStringList names;
+    for (const QKeySequence& key : keys)
+        names << key.toString(QKeySequence::NativeText);
+    if (names.size() == 2)
+        return SimulationWindow::tr("%1 oder %2").arg(names[0], names[1]);
+    return names.join(QStringLiteral(", "));
+}
+
+QString RunKeysNote(const QString& what) {
+    return SimulationWindow::tr("%1 (nur, wenn kein Umlauf läuft oder pausiert)").arg(what);
+}
+
+// What a key does: the captions of its buttons ("Pause / Weiter").
+QString CommandOf(const ButtonKey& entry) {
+    QStringList captions;
+    for (const Button* button : entry.buttons)
+        captions << button->text();
+    const QString command = captions.join(QStringLiteral(" / "));
+    return entry.startsARevolution ? RunKeysNote(command) : command;
+}
+
+// A line for each set of buttons, with all the keys that press them.
+std::vector<KeysHelp::Row> ButtonRows(const std::vector<ButtonKey>& table) {
+    std::vector<KeysHelp::Row> rows;
+    std::vector<QKeySequence> keys;
+    for (std::size_t entry = 0; entry < table.size(); ++entry) {
+        keys.push_back(table[entry].key);
+        const bool lastForItsButtons =
+            entry + 1 == table.size() || table[entry + 1].buttons != table[entry].buttons;
+        if (lastForItsButtons) {
+            rows.push_back({KeyNames(keys), CommandOf(table[entry])});
+            keys.clear();
+        }
+    }
+    return rows;
+}
+
 QShortcut* NewKey(const QKeySequence& key, QWidget* window) {
     auto* shortcut = new QShortcut(key, window);
     // A held key of a presenter remote gives one command, not a stream of them.
@@ -59,11 +105,14 @@ QShortcut* NewKey(const QKeySequence& key, QWidget* window) {
 
 void NameKeysInTooltips(const std::vector<ButtonKey>& table) {
     std::map<Button*, std::vector<QKeySequence>> keysOf;
+    std::map<Button*, bool> startsARevolution;
     for (const ButtonKey& entry : table)
-        for (Button* button : entry.buttons)
+        for (Button* button : entry.buttons) {
             keysOf[button].push_back(entry.key);
+            startsARevolution[button] = entry.startsARevolution;
+        }
     for (const auto& [button, keys] : keysOf)
-        button->setToolTip(KeysTip(keys));
+        button->setToolTip(startsARevolution[button] ? RunKeysNote(KeysTip(keys)) : KeysTip(keys));
 }
 
 } // namespace
@@ -71,8 +120,8 @@ void NameKeysInTooltips(const std::vector<ButtonKey>& table) {
 void SimulationWindow::CreateKeyboardShortcuts() {
     const auto button = [this](RunCommand command) { return &runPanel_->CommandButton(command); };
     const std::vector<ButtonKey> buttonKeys = {
-        {QKeySequence(Qt::Key_F5), {button(RunCommand::RunOne)}},
-        {QKeySequence(Qt::SHIFT | Qt::Key_F5), {button(RunCommand::RunMany)}},
+        {QKeySequence(Qt::Key_F5), {button(RunCommand::RunOne)}, true},
+        {QKeySequence(Qt::SHIFT | Qt::Key_F5), {button(RunCommand::RunMany)}, true},
         {QKeySequence(Qt::Key_PageDown), {button(RunCommand::Pause), button(RunCommand::Resume)}},
         {QKeySequence(Qt::Key_Pause), {button(RunCommand::Pause), button(RunCommand::Resume)}},
         {QKeySequence(Qt::CTRL | Qt::Key_N), {button(RunCommand::Reset)}},
@@ -81,7 +130,10 @@ void SimulationWindow::CreateKeyboardShortcuts() {
         {QKeySequence(Qt::CTRL | Qt::Key_Q), {button(RunCommand::End)}},
     };
     for (const ButtonKey& entry : buttonKeys)
-        BindKey(entry.key, [buttons = entry.buttons] { PressFirstShown(buttons); });
+        BindKey(entry.key, [this, entry] {
+            if (!(entry.startsARevolution && RevolutionActive()))
+                PressFirstShown(entry.buttons);
+        });
     connect(NewKey(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this,
             [this] { RunGuarded([this] { ToggleFullScreen(); }); });
     connect(NewKey(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
@@ -94,7 +146,21 @@ void SimulationWindow::CreateKeyboardShortcuts() {
         tr("Gemessene Positionen und Radialgeschwindigkeiten des Sterns, 1992–2016 "
            "(Gillessen et al. 2017, ApJ 837, 30)") +
         QLatin1Char('\n') + KeysTip({measurementsKey}));
-    new TitlePageKeyFilter(*this, *titlePanel_, titlePanel_->SimulationButton());
+    CreateKeysHelp(ButtonRows(buttonKeys), measurementsKey);
+    new TitlePageKeyFilter(*this, *titlePanel_, titlePanel_->SimulationButton(), *keysHelp_);
+}
+
+void SimulationWindow::CreateKeysHelp(std::vector<KeysHelp::Row> rows,
+                                      const QKeySequence& measurementsKey) {
+    const std::vector<QKeySequence> helpKeys = {QKeySequence(Qt::SHIFT | Qt::Key_F1),
+                                                QKeySequence(Qt::Key_Question)};
+    rows.push_back({KeyNames({measurementsKey}), tr("Messdaten ein und aus")});
+    rows.push_back({KeyNames({QKeySequence(Qt::Key_F11)}),
+                    tr("Vollbild ein und aus (auch Escape verlässt es)")});
+    rows.push_back({KeyNames(helpKeys), tr("diese Übersicht der Tasten")});
+    keysHelp_ = new KeysHelp(*this, rows, QRect(QPoint(0, 0), places::PanelsExtent));
+    for (const QKeySequence& key : helpKeys)
+        connect(NewKey(key, this), &QShortcut::activated, keysHelp_, &KeysHelp::Toggle);
 }
 
 void SimulationWindow::BindKey(const QKeySequence& key, const std::function<void()>& command) {

@@ -10,10 +10,11 @@
 
 namespace places {
 
-// The client area of the restored window, in desktop coordinates.
-inline constexpr QRect RestoredWindow(115, 190, 983, 938);
-// Every panel with the backdrop's margin around it; the title panel reaches beyond the
-// restored window's right edge.
+// The client area of the restored window, in desktop coordinates: as wide as the
+// panels.
+inline constexpr QRect RestoredWindow(115, 190, 1021, 938);
+// Every panel with the backdrop's margin around it: what the restored window shows at
+// least where the screen has room for it.
 inline constexpr QSize PanelsExtent(1021, 717);
 // What a screen must hold for the whole window: the restored window's client area and
 // all of every panel.

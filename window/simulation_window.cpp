@@ -24,7 +24,7 @@
 SimulationWindow::SimulationWindow(const QString& language, Assembly assembly) {
     setWindowTitle(QStringLiteral("Orvani"));
     setWindowIcon(ProgramIcon());
-    SetDesignedGeometry(places::RestoredWindow);
+    SetDesignedGeometry(places::RestoredWindow, places::PanelsExtent);
     setFont(DesignFont());
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(panel_colours::Title));

@@ -9,12 +9,14 @@
 #include "lesson/lesson.h"
 #include "platform/interface_language.h"
 #include "platform/main_window.h"
+#include "window/keys_help.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QKeySequence>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class ChartPanel;
 class DatePanel;
@@ -63,11 +65,17 @@ class SimulationWindow : public MainWindow, private LessonHost {
     void ConnectCommands();
     // The keys of the run commands and of full screen; the buttons' tooltips name them.
     void CreateKeyboardShortcuts();
+    // The table of the keys, shown on its own keys: `rows` for the buttons' keys, and
+    // the other keys' lines after them.
+    void CreateKeysHelp(std::vector<KeysHelp::Row> rows, const QKeySequence& measurementsKey);
     // `command` runs on `key` wherever the focus is, unless the title page is shown.
     void BindKey(const QKeySequence& key, const std::function<void()>& command);
 
     void ShowSimulation();
     void End();
+    // Whether a revolution runs or waits paused, other than one that is only unwinding
+    // after "Neu" has ended it.
+    bool RevolutionActive() const { return lesson_->RevolutionActive(); }
     // Whether the window may close now, asked by "Ende" or the frame's close button.
     bool MayCloseNow();
 
@@ -89,6 +97,7 @@ class SimulationWindow : public MainWindow, private LessonHost {
     OrbitViewPanel* orbitViewPanel_ = nullptr;
     PrecessionPanel* precessionPanel_ = nullptr;
     TitlePanel* titlePanel_ = nullptr;
+    KeysHelp* keysHelp_ = nullptr;
 
     QDate today_ = QDate::currentDate();
     std::unique_ptr<Lesson> lesson_;

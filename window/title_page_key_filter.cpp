@@ -19,8 +19,9 @@ bool MovesTheFocus(const QKeyEvent& key) {
 
 } // namespace
 
-TitlePageKeyFilter::TitlePageKeyFilter(QWidget& window, QWidget& titlePage, QWidget& entry)
-    : QObject(&window), window_(window), titlePage_(titlePage), entry_(entry) {
+TitlePageKeyFilter::TitlePageKeyFilter(QWidget& window, QWidget& titlePage, QWidget& entry,
+                                       QWidget& above)
+    : QObject(&window), window_(window), titlePage_(titlePage), entry_(entry), above_(above) {
     // Keys go to whichever control has the focus, so the filter sits where every event
     // passes; it looks no further than the event's type for all but a few.
     qApp->installEventFilter(this);
@@ -31,7 +32,11 @@ bool TitlePageKeyFilter::Shown() const {
 }
 
 bool TitlePageKeyFilter::IsBeneath(const QWidget& control) const {
-    return &control != &entry_ && !control.isWindow();
+    return &control != &entry_ && !control.isWindow() && !IsAbove(control);
+}
+
+bool TitlePageKeyFilter::IsAbove(const QWidget& control) const {
+    return &control == &above_ || above_.isAncestorOf(&control);
 }
 
 bool TitlePageKeyFilter::eventFilter(QObject* watched, QEvent* event) {
@@ -50,7 +55,7 @@ bool TitlePageKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (!watched->isWidgetType() || !Shown())
         return false;
     const auto& control = static_cast<const QWidget&>(*watched);
-    if (control.window() != &window_)
+    if (control.window() != &window_ || IsAbove(control))
         return false;
     if (event->type() == QEvent::FocusIn) {
         // Nothing should move the focus beneath the title page; should anything still

@@ -68,10 +68,9 @@ TEST(MeasurementsCommand, OneLinePerMeasurementWithTheModelOnItsDate) {
     const QStringList velocities = TableRows("s2_radial_velocities.csv");
     ASSERT_EQ(positions.size(), 145);
     ASSERT_EQ(velocities.size(), 44);
-    ASSERT_EQ(lines.size(), 2 + 145 + 44);
-    EXPECT_TRUE(lines[0].startsWith(u'#'));
-    EXPECT_TRUE(lines[0].contains(QStringLiteral("Gillessen et al. 2017, ApJ 837, 30")));
-    EXPECT_EQ(lines[1], Header);
+    ASSERT_EQ(lines.size(), 1 + 145 + 44);
+    // A spreadsheet takes the first line as the header and every further one as data.
+    EXPECT_EQ(lines[0], Header);
 
     // Epoch, its date, the date standing for it on the first revolution (one period of
     // 16.052 years later before 4 May 2002; 2002.335 lands after the revolution's last
@@ -90,7 +89,7 @@ TEST(MeasurementsCommand, OneLinePerMeasurementWithTheModelOnItsDate) {
     const QHash<QString, ModelValues> model = EphemerisByDate();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        const QStringList fields = lines[2 + c.line].split(u',');
+        const QStringList fields = lines[1 + c.line].split(u',');
         ASSERT_EQ(fields.size(), 13);
         const bool isPosition = c.line < 145;
         const QStringList measured =
@@ -133,7 +132,7 @@ TEST(MeasurementsCommand, SummaryGivesTheRootMeanSquareDifferencesOfTheTable) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     double positions = 0.0, velocities = 0.0;
-    for (const QString& line : Lines(file.readAll()).mid(2)) {
+    for (const QString& line : Lines(file.readAll()).mid(1)) {
         const QStringList f = line.split(u',');
         if (f[0] == "position")
             positions += f[9].toDouble() * f[9].toDouble();
@@ -146,7 +145,8 @@ TEST(MeasurementsCommand, SummaryGivesTheRootMeanSquareDifferencesOfTheTable) {
     EXPECT_NEAR(velocityRms, 44.0, 1.0);
 
     static const QRegularExpression summary(QStringLiteral(
-        "Gillessen et al\\. 2017.*145 Positionen, mittlere quadratische Abweichung ([0-9.]+) mas; "
+        "\\(Gillessen et al\\. 2017, ApJ 837, 30, Table 5\\): 145 Positionen, mittlere "
+        "quadratische Abweichung ([0-9.]+) mas; "
         "44 Radialgeschwindigkeiten, mittlere quadratische Abweichung ([0-9.]+) km/s"));
     const auto match = summary.match(result.error);
     ASSERT_TRUE(match.hasMatch()) << result.error.toStdString();

@@ -12,13 +12,12 @@ set(allowed_simulation simulation)
 set(allowed_measurements measurements simulation)
 set(allowed_platform platform)
 set(allowed_pictures pictures simulation)
-set(allowed_display display measurements simulation platform)
-set(allowed_window window display measurements pictures platform simulation)
+set(allowed_window window lesson pictures platform simulation)
 set(allowed_command command measurements simulation platform)
 # The lesson engine: plain C++ on the simulation, the measurements and the pictures'
 # Qt-free data (pictures/built_in_picture.h, picture_language.h, bmp_decoding.h).
 set(allowed_lesson lesson simulation measurements pictures)
-set(layers simulation measurements platform pictures display window command lesson)
+set(layers simulation measurements platform pictures lesson window command)
 set(qt_free_layers simulation lesson)
 # Of these allowed layers, only these headers: for the lesson the pictures' Qt-free data,
 # for the command line the interface language and the translations (Qt Core alone).

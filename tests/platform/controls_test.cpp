@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
@@ -144,6 +145,45 @@ TEST(ScrollBarTest, RunsFromZeroToHundredAndEveryClickMovesItByOne) {
     EXPECT_EQ(bar.orientation(), Qt::Horizontal);
 }
 
+// The arrow keys move the bar one step, towards the end their direction points to;
+// Home and End reach the ends, and the wheel turned down raises the value, as Qt's bar
+// does.
+struct ScrollBarKeyCase {
+    const char* name;
+    Qt::Key key;
+    int position; // from 95
+};
+
+class ScrollBarKeyTest : public testing::TestWithParam<ScrollBarKeyCase> {};
+
+TEST_P(ScrollBarKeyTest, MovesTheBarTheWayTheKeyPoints) {
+    ScrollBar bar(nullptr);
+    bar.SetPosition(95);
+    QTest::keyClick(&bar, GetParam().key);
+    EXPECT_EQ(bar.Position(), GetParam().position);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ScrollBarKeyTest,
+                         testing::Values(ScrollBarKeyCase{"Right", Qt::Key_Right, 96},
+                                         ScrollBarKeyCase{"Up", Qt::Key_Up, 96},
+                                         ScrollBarKeyCase{"Left", Qt::Key_Left, 94},
+                                         ScrollBarKeyCase{"Down", Qt::Key_Down, 94},
+                                         ScrollBarKeyCase{"Home", Qt::Key_Home, 0},
+                                         ScrollBarKeyCase{"End", Qt::Key_End, 100}),
+                         [](const testing::TestParamInfo<ScrollBarKeyCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(ScrollBarTest, TheWheelTurnedDownRaisesTheValue) {
+    ScrollBar bar(nullptr);
+    bar.SetPosition(50);
+    QWheelEvent down(QPointF(5, 5), QPointF(5, 5), QPoint(),
+                     QPoint(0, -QWheelEvent::DefaultDeltasPerStep), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&bar, &down);
+    EXPECT_GT(bar.Position(), 50);
+}
+
 // The style marks no focus on a scroll bar; the bar frames itself in the highlight
 // colour while it has the focus, and only then.
 TEST(ScrollBarTest, IsFramedInTheHighlightColourWhileItHasTheFocus) {
@@ -183,7 +223,7 @@ TEST(ScreenTest, OffscreenScreenHoldsTheMaximisedWindow) {
 
 TEST(MainWindowTest, ShowsMaximisedAndRunsTheFirstActivationHandlerExactlyOnce) {
     MainWindow window;
-    window.SetDesignedGeometry(QRect(115, 190, 983, 938));
+    window.SetDesignedGeometry(QRect(115, 190, 1021, 938), QSize(1021, 717));
     int activations = 0;
     window.SetOnFirstActivation([&] { ++activations; });
     window.ShowMaximised();

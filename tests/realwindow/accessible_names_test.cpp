@@ -42,7 +42,7 @@ TEST(AccessibleNames, EveryControlHasOneAndCaptionedControlsTheirCaption) {
     SimulationWindow form;
     std::vector<QWidget*> controls;
     CollectControls(&form, controls);
-    ASSERT_EQ(controls.size(), 43u); // the designed control tree, window excluded
+    ASSERT_EQ(controls.size(), 44u); // the designed control tree and the keys help, window excluded
     for (QWidget* control : controls) {
         const QString name = AccessibleText(control, QAccessible::Name);
         EXPECT_FALSE(name.trimmed().isEmpty()) << Described(control);

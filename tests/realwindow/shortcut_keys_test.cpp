@@ -1,11 +1,11 @@
 // The classroom's keys through real key presses (xdotool) on a real X server: F5 runs a
-// revolution to its end (the star on its pixel, the date 19.5.2018), Page Down pauses
-// and continues, Ctrl+N during a run starts over with the start look, Ctrl+Q during
-// "viele Umläufe" ends the program. Full screen under a window manager (openbox, on an
-// X server of the test's own), which marks the window's state (_NET_WM_STATE_FULLSCREEN)
-// and takes its frame away: F11 switches it on and off, Escape leaves it. (Without a
-// window manager the maximised window already covers the whole screen, so full screen
-// shows no difference there; that path is tested headless.)
+// revolution to its end (the star on its pixel, the date 19.5.2018), F5 and Shift+F5
+// during a revolution (running or paused) change nothing, Page Down pauses and continues, Ctrl+N
+// during a run starts over with the start look, Ctrl+Q during "viele Umläufe" ends the program.
+// Full screen under a window manager (openbox, on an X server of the test's own), which marks the
+// window's state (_NET_WM_STATE_FULLSCREEN) and takes its frame away: F11 switches it on and off,
+// Escape leaves it. (Without a window manager the maximised window already covers the whole screen,
+// so full screen shows no difference there; that path is tested headless.)
 
 #include "acceptance_test.h"
 #include "expected_sky.h"
@@ -63,6 +63,55 @@ TEST_F(ShortcutKeysTest, F5RunsARevolutionToItsEnd) {
     EXPECT_EQ(DateShown(), DateAfterOneRevolution);
     EXPECT_EQ(DifferingPixels(Crop(screen, place::SkyView), DiscOver(InvertedPlainSky())), 0);
 }
+
+// A second press on a presenter's remote: the revolution goes on and ends on 19.5.2018
+// with the star at periapsis, where a nested run would have sent the star back to
+// periapsis in mid-revolution and the date on to 2034.
+struct RunKeyDuringARevolution {
+    const char* name;
+    const char* key;
+    bool whilePaused;
+};
+
+class RunKeyDuringARevolutionTest : public ShortcutKeysTest,
+                                    public testing::WithParamInterface<RunKeyDuringARevolution> {};
+
+TEST_P(RunKeyDuringARevolutionTest, ChangesNothing) {
+    const RunKeyDuringARevolution& key = GetParam();
+    StartAndOpenSimulation();
+    ASSERT_FALSE(HasFatalFailure());
+    SetFastestSpeed();
+    MovePointerAway();
+    FocusWindowsOf(Program().Pid());
+    PressKey("F5");
+    WaitForYear(2005);
+    ASSERT_FALSE(HasFatalFailure());
+    if (key.whilePaused) {
+        PressKey("Next");
+        const std::optional<ShownDate> paused = DateStandingStill();
+        ASSERT_TRUE(paused.has_value()) << "the date did not stand still after Page Down";
+        PressKey(key.key);
+        EXPECT_EQ(DateStandingStill(), paused) << "the key let the date go on";
+        PressKey("Next");
+    } else {
+        PressKey(key.key);
+    }
+    WaitForYear(2018);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(DateStandingStill(), DateAfterOneRevolution);
+    const QImage screen = ScreenWithSkyStill();
+    ASSERT_FALSE(screen.isNull());
+    EXPECT_EQ(DifferingPixels(Crop(screen, place::SkyView), DiscOver(InvertedPlainSky())), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, RunKeyDuringARevolutionTest,
+                         testing::Values(RunKeyDuringARevolution{"F5WhileRunning", "F5", false},
+                                         RunKeyDuringARevolution{"ShiftF5WhileRunning", "shift+F5",
+                                                                 false},
+                                         RunKeyDuringARevolution{"F5WhilePaused", "F5", true}),
+                         [](const testing::TestParamInfo<RunKeyDuringARevolution>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(ShortcutKeysTest, PageDownPausesTheRunAndPageDownAgainContinuesIt) {
     OpenSimulationForKeys();

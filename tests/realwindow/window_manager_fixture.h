@@ -1,8 +1,8 @@
 #pragma once
 
 // The fixture of the tests that need a window manager: an X server of the test's own
-// (1280 × 1024) with openbox running on it, and the program's window as openbox manages
-// it.
+// (1280 × 1024 unless a test asks for another screen) with openbox running on it, and
+// the program's window as openbox manages it.
 
 #include "acceptance_test.h"
 #include "window_manager_state.h"
@@ -14,6 +14,9 @@
 
 class WindowManagerFixture : public AcceptanceTest {
   protected:
+    WindowManagerFixture() : WindowManagerFixture(ScreenSize) {}
+    explicit WindowManagerFixture(QSize screen) : server_(screen) {}
+
     void SetUp() override;
     void TearDown() override;
 
@@ -23,6 +26,6 @@ class WindowManagerFixture : public AcceptanceTest {
     static inline const QSize ScreenSize{1280, 1024};
 
   private:
-    XServer server_{ScreenSize};
+    XServer server_;
     std::unique_ptr<BackgroundProcess> windowManager_;
 };

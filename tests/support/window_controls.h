@@ -76,4 +76,6 @@ class WindowControls {
     QLabel* titlePicture = Named<QLabel>("titlePicture");
     Label* creditLabel = Named<Label>("creditLabel");
     Button* simulationButton = Named<Button>("simulationButton");
+    QWidget* keysHelp = Named<QWidget>("keysHelp");
+    QLabel* keysTable = Named<QLabel>("keysTable");
 };

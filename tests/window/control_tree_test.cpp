@@ -61,7 +61,7 @@ struct Designed {
     int tab; // position in the parent's tab order; -1 for none
 };
 
-const QRect ClientArea(0, 0, 983, 938);
+const QRect ClientArea(0, 0, 1021, 938);
 
 // A label's place: its position, with the size left to its text.
 QRect At(QPoint position) {

@@ -1,5 +1,6 @@
-// Each button with a key names the key in its tooltip, in the language of the user
-// interface: the program's words from its own translation, the key's name from Qt's.
+// The keys are named in the language of the user interface, the program's words from
+// its own translation, the keys' names from Qt's: in the tooltip of each button with a
+// key, and in the table of all keys (Shift+F1), line by line.
 
 #include "platform/interface_language.h"
 #include "program_theme.h"
@@ -8,8 +9,12 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QTextDocument>
 #include <QTranslator>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -38,8 +43,11 @@ struct TooltipCase {
 };
 
 const TooltipCase Tooltips[] = {
-    {&WindowControls::oneRevolutionButton, "Taste: F5", "Key: F5"},
-    {&WindowControls::manyRevolutionsButton, "Taste: Umschalt+F5", "Key: Shift+F5"},
+    {&WindowControls::oneRevolutionButton, "Taste: F5 (nur, wenn kein Umlauf läuft oder pausiert)",
+     "Key: F5 (only when no orbit is running or paused)"},
+    {&WindowControls::manyRevolutionsButton,
+     "Taste: Umschalt+F5 (nur, wenn kein Umlauf läuft oder pausiert)",
+     "Key: Shift+F5 (only when no orbit is running or paused)"},
     {&WindowControls::pauseButton, "Tasten: Bild abwärts oder Pause", "Keys: PgDown or Pause"},
     {&WindowControls::resumeButton, "Tasten: Bild abwärts oder Pause", "Keys: PgDown or Pause"},
     {&WindowControls::newButton, "Taste: Strg+N", "Key: Ctrl+N"},
@@ -47,6 +55,54 @@ const TooltipCase Tooltips[] = {
     {&WindowControls::infoButton, "Taste: F1", "Key: F1"},
     {&WindowControls::endButton, "Taste: Strg+Q", "Key: Ctrl+Q"},
 };
+
+// A line of the keys table.
+struct KeyLine {
+    std::string keys;
+    std::string command;
+    bool operator==(const KeyLine&) const = default;
+};
+
+void PrintTo(const KeyLine& line, std::ostream* out) {
+    *out << line.keys << " | " << line.command;
+}
+
+const std::vector<KeyLine> GermanKeysTable = {
+    {"F5", "ein Umlauf (nur, wenn kein Umlauf läuft oder pausiert)"},
+    {"Umschalt+F5", "viele Umläufe (nur, wenn kein Umlauf läuft oder pausiert)"},
+    {"Bild abwärts oder Pause", "Pause / Weiter"},
+    {"Strg+N", "Neu"},
+    {"Strg+I", "Farbe invertieren"},
+    {"F1", "Info"},
+    {"Strg+Q", "Ende"},
+    {"Strg+M", "Messdaten ein und aus"},
+    {"F11", "Vollbild ein und aus (auch Escape verlässt es)"},
+    {"Umschalt+F1 oder ?", "diese Übersicht der Tasten"},
+};
+
+const std::vector<KeyLine> EnglishKeysTable = {
+    {"F5", "One orbit (only when no orbit is running or paused)"},
+    {"Shift+F5", "Many orbits (only when no orbit is running or paused)"},
+    {"PgDown or Pause", "Pause / Continue"},
+    {"Ctrl+N", "Reset"},
+    {"Ctrl+I", "Invert colours"},
+    {"F1", "Info"},
+    {"Ctrl+Q", "Quit"},
+    {"Ctrl+M", "Measurements on and off"},
+    {"F11", "Full screen on and off (Escape also leaves it)"},
+    {"Shift+F1 or ?", "this table of keys"},
+};
+
+// The table as the keys help shows it: its plain text has a cell on each line.
+std::vector<KeyLine> KeysTable(SimulationWindow& form) {
+    QTextDocument table;
+    table.setHtml(WindowControls(form).keysTable->text());
+    const QStringList cells = table.toPlainText().split(u'\n', Qt::SkipEmptyParts);
+    std::vector<KeyLine> lines;
+    for (qsizetype cell = 0; cell + 1 < cells.size(); cell += 2)
+        lines.push_back({cells[cell].toStdString(), cells[cell + 1].toStdString()});
+    return lines;
+}
 
 class KeyTooltips : public testing::Test {
   protected:
@@ -60,6 +116,7 @@ TEST_F(KeyTooltips, NameTheKeysInGermanWithQtsGermanKeyNames) {
     SimulationWindow form(GermanLanguage);
     for (const TooltipCase& tooltip : Tooltips)
         EXPECT_EQ((WindowControls(form).*tooltip.button)->toolTip().toStdString(), tooltip.german);
+    EXPECT_EQ(KeysTable(form), GermanKeysTable);
 }
 
 TEST_F(KeyTooltips, NameTheKeysInEnglish) {
@@ -69,6 +126,7 @@ TEST_F(KeyTooltips, NameTheKeysInEnglish) {
     SimulationWindow form(EnglishLanguage);
     for (const TooltipCase& tooltip : Tooltips)
         EXPECT_EQ((WindowControls(form).*tooltip.button)->toolTip().toStdString(), tooltip.english);
+    EXPECT_EQ(KeysTable(form), EnglishKeysTable);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The keys of the run commands and of full screen, pressed on the window headless: each
 // key presses its button, through the button's click handler and the handler guard,
-// wherever the focus is; on the title page only full screen; a run command by key nests
-// in a run as a click does; F11 and Escape switch full screen.
+// wherever the focus is; on the title page only full screen; a run command by key does
+// nothing while a revolution runs or is paused (a click nests); F11 and Escape switch
+// full screen.
 
 #include "platform/handler_guard.h"
 #include "simulation/guarded_arithmetic.h"
@@ -11,6 +12,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -130,20 +132,58 @@ TEST_F(KeyboardShortcuts, CtrlMTicksAndClearsMessdaten) {
     EXPECT_FALSE(controls_->measurementsBox->Checked());
 }
 
-// The real commands: F5 during a revolution runs a whole nested one, then the outer one
-// goes on to its end.
-TEST_F(KeyboardShortcuts, F5DuringARunNestsAWholeRevolution) {
+// The real commands: a run key given during a revolution, running or paused, starts no
+// nested one; the revolution goes on to its end, one day step after the other.
+struct RunKeyCase {
+    const char* name;
+    Qt::KeyboardModifiers modifiers; // with F5
+    bool whilePaused;
+};
+
+class RunKeysDuringARevolution : public KeyboardShortcuts,
+                                 public testing::WithParamInterface<RunKeyCase> {};
+
+TEST_P(RunKeysDuringARevolution, ChangeNothing) {
     SetSpeed(100);
+    const RunKeyCase& key = GetParam();
     int lastStep = 0;
-    OnDayStep([&](int step) {
-        lastStep = step;
-        if (step == 100)
-            Press(Qt::Key_F5);
-    });
+    int deepest = 0;
+    bool pressedWhilePaused = false;
+    OnDayStep(
+        [&](int step) {
+            EXPECT_EQ(step, lastStep + 1);
+            lastStep = step;
+            deepest = std::max(deepest, window_->Run().ActiveRuns());
+            if (step != 100)
+                return;
+            if (key.whilePaused)
+                Press(Qt::Key_PageDown);
+            else
+                Press(Qt::Key_F5, key.modifiers);
+        },
+        [&](int) {
+            if (pressedWhilePaused)
+                return;
+            pressedWhilePaused = true;
+            Press(Qt::Key_F5, key.modifiers);
+            EXPECT_TRUE(State().run.paused) << "the key released the pause";
+            Press(Qt::Key_PageDown);
+        });
     Press(Qt::Key_F5);
-    EXPECT_EQ(lastStep, 100 + 5859 + (5859 - 100));
+    EXPECT_EQ(pressedWhilePaused, key.whilePaused);
+    EXPECT_EQ(lastStep, 5859);
+    EXPECT_EQ(DayStepsSinceStart(), 5859);
+    EXPECT_EQ(deepest, 1);
     EXPECT_EQ(Engine().ActiveRuns(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, RunKeysDuringARevolution,
+    testing::Values(RunKeyCase{"F5WhileRunning", Qt::NoModifier, false},
+                    RunKeyCase{"ShiftF5WhileRunning", Qt::ShiftModifier, false},
+                    RunKeyCase{"F5WhilePaused", Qt::NoModifier, true},
+                    RunKeyCase{"ShiftF5WhilePaused", Qt::ShiftModifier, true}),
+    [](const testing::TestParamInfo<RunKeyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(KeyboardShortcuts, PageDownPausesAndContinuesARun) {
     SetSpeed(100);

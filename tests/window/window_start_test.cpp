@@ -39,7 +39,7 @@ double Contrast(const QColor& a, const QColor& b) {
 TEST_F(WindowStartTest, CaptionDesignedAreaAndFonts) {
     SimulationWindow form;
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Orvani"));
-    EXPECT_EQ(form.geometry(), QRect(115, 190, 983, 938));
+    EXPECT_EQ(form.geometry(), QRect(115, 190, 1021, 938));
     const QFontInfo font(form.font());
     EXPECT_EQ(font.family(), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(font.pixelSize(), 13);
