@@ -6,7 +6,6 @@
 #include "simulation/day_step.h"
 #include "simulation/orbit_constants.h"
 #include "simulation/orbit_model.h"
-#include "simulation/pacing_delay.h"
 
 #include <optional>
 #include <utility>
@@ -178,7 +177,7 @@ void Lesson::RunRevolution(std::uint64_t generation) {
     DayStepper days(model_);
     std::optional<SkyPixel> previousPixel;
     for (;;) {
-        BusyDelay(PacingCount(choices_.speed));
+        host_.Pace(choices_.speed);
         const DayStepResult day = days.StepOneDay();
         ExtendChart();
         if (previousPixel != day.pixel)

@@ -6,6 +6,8 @@
 #include "lesson/raster.h"
 #include "simulation/calendar_arithmetic.h"
 
+#include <cstdint>
+
 enum class LessonImage { Sky, Chart };
 
 // A part of what the face shows besides the images.
@@ -24,6 +26,10 @@ class LessonHost {
     // Blocks until at least one new input has arrived and dispatches it with everything
     // else pending. A paused run waits here.
     virtual void WaitForInput() = 0;
+
+    // Paces the run before each day step, as the speed bar's position (0 to 100) asks:
+    // the desktop burns the pacing delay of simulation/pacing_delay.h.
+    virtual void Pace(std::int32_t speedBarPosition) = 0;
 
     // Today's date on the user's calendar.
     virtual CivilDate Today() const = 0;

@@ -4,6 +4,7 @@
 #include "platform/button.h"
 #include "platform/event_pump.h"
 #include "platform/fonts.h"
+#include "simulation/pacing_delay.h"
 #include "window/chart_panel.h"
 #include "window/date_panel.h"
 #include "window/layout_places.h"
@@ -105,6 +106,10 @@ void SimulationWindow::DispatchPendingInput() {
 
 void SimulationWindow::WaitForInput() {
     WaitForEvents();
+}
+
+void SimulationWindow::Pace(std::int32_t speedBarPosition) {
+    BusyDelay(PacingCount(speedBarPosition));
 }
 
 CivilDate SimulationWindow::Today() const {

@@ -82,6 +82,7 @@ class SimulationWindow : public MainWindow, private LessonHost {
     // What the lesson asks of its face.
     void DispatchPendingInput() override;
     void WaitForInput() override;
+    void Pace(std::int32_t speedBarPosition) override;
     CivilDate Today() const override;
     void ImageChanged(LessonImage image, const PixelBox& area) override;
     void TextsChanged(LessonTexts which) override;

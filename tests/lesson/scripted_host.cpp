@@ -1,5 +1,7 @@
 #include "scripted_host.h"
 
+#include "simulation/pacing_delay.h"
+
 #include <stdexcept>
 
 void ScriptedHost::DispatchPendingInput() {
@@ -11,6 +13,10 @@ void ScriptedHost::WaitForInput() {
     DispatchPendingInput();
     if (++idleWaits > 1000000)
         throw std::logic_error("the script leaves the lesson paused for ever");
+}
+
+void ScriptedHost::Pace(std::int32_t speedBarPosition) {
+    BusyDelay(PacingCount(speedBarPosition));
 }
 
 void ScriptedHost::ImageChanged(LessonImage image, const PixelBox&) {

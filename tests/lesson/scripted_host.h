@@ -26,6 +26,7 @@ class ScriptedHost final : public LessonHost {
 
     void DispatchPendingInput() override;
     void WaitForInput() override;
+    void Pace(std::int32_t speedBarPosition) override;
     CivilDate Today() const override { return today_; }
     void ImageChanged(LessonImage image, const PixelBox& area) override;
     void TextsChanged(LessonTexts which) override;

@@ -153,7 +153,7 @@ TEST_P(RunKeysDuringARevolution, ChangeNothing) {
         [&](int step) {
             EXPECT_EQ(step, lastStep + 1);
             lastStep = step;
-            deepest = std::max(deepest, window_->Run().ActiveRuns());
+            deepest = std::max(deepest, Engine().ActiveRuns());
             if (step != 100)
                 return;
             if (key.whilePaused)

@@ -82,7 +82,7 @@ TEST_F(KeysHelpTest, AClickHidesItAndReachesNothingBeneath) {
                       window_->childAt(oneRevolution)->mapFrom(window_.get(), oneRevolution));
     DispatchPendingEvents();
     EXPECT_TRUE(controls_->keysHelp->isHidden());
-    EXPECT_EQ(window_->Run().ActiveRuns(), 0);
+    EXPECT_EQ(Engine().ActiveRuns(), 0);
     EXPECT_EQ(DayStepsSinceStart(), 0);
 }
 
