@@ -38,11 +38,14 @@ Colour SkyMeasurementColour(std::int32_t invertCount) {
 }
 
 PixelBox DrawMeasurementMark(Image& target, std::int32_t x, std::int32_t y, Colour colour) {
-    const PixelBox across =
-        DrawLine(target, x - MeasurementMarkArm, y, x + MeasurementMarkArm + 1, y, colour);
-    const PixelBox down =
-        DrawLine(target, x, y - MeasurementMarkArm, x, y + MeasurementMarkArm + 1, colour);
-    return Union(across, down);
+    PixelBox drawn{};
+    for (std::int32_t offset = 0; offset < MeasurementMarkLineWidth; ++offset) {
+        drawn = Union(drawn, DrawLine(target, x - MeasurementMarkArm, y + offset,
+                                      x + MeasurementMarkArm + 1, y + offset, colour));
+        drawn = Union(drawn, DrawLine(target, x + offset, y - MeasurementMarkArm, x + offset,
+                                      y + MeasurementMarkArm + 1, colour));
+    }
+    return drawn;
 }
 
 const std::vector<MeasurementMark>& SkyMeasurementMarks() {

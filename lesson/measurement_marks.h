@@ -10,8 +10,11 @@
 #include <cstdint>
 #include <vector>
 
-// A cross of five pixels each way, two pixels from the centre in every direction.
-inline constexpr std::int32_t MeasurementMarkArm = 2;
+// A cross a class can read on a projector: nine pixels each way, four from the centre in
+// every direction, drawn with lines two pixels wide (the centre's row and the one below,
+// its column and the one to the right).
+inline constexpr std::int32_t MeasurementMarkArm = 4;
+inline constexpr std::int32_t MeasurementMarkLineWidth = 2;
 
 // The marks' colour in the sky view for an inversion count: on the dark sky (odd
 // counts) magenta, on the light sky green; never the colour of the orbit, the star or

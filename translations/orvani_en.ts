@@ -322,6 +322,10 @@ Options:
         <translation>Measurements</translation>
     </message>
     <message>
+        <source>Messung (Gillessen et al. 2017)</source>
+        <translation>measurement (Gillessen et al. 2017)</translation>
+    </message>
+    <message>
         <source>Zeigt die gemessenen Positionen und Radialgeschwindigkeiten des Sterns in der Himmelsansicht und im Diagramm</source>
         <translation>Shows the star&apos;s measured positions and radial velocities in the sky view and the chart</translation>
     </message>

@@ -28,6 +28,8 @@ inline constexpr QRect OrbitViewPanel(512, 256, 265, 105);
 inline constexpr QRect PrecessionPanel(784, 256, 228, 105);
 inline constexpr QRect ChartPanel(512, 368, 500, 340);
 inline constexpr QRect TitlePanel(8, 8, 1009, 705);
+// The measurements' legend, on the window just beneath the sky.
+inline constexpr QPoint SkyLegend(8, 714);
 
 // In the sky panel.
 inline constexpr QRect SkyView(0, 0, 500, 700);
@@ -70,6 +72,8 @@ inline constexpr QRect PrecessionOffButton(16, 64, 49, 17);
 
 // In the chart panel: the chart lies below the caption strip.
 inline constexpr QPoint ChartLabel(176, 8);
+// The measurements' legend, left of the chart's caption.
+inline constexpr QPoint ChartLegend(8, 10);
 inline constexpr QRect ChartView(0, 33, 500, 306);
 
 // In the title panel.

@@ -7,7 +7,9 @@
 #include "simulation/pacing_delay.h"
 #include "window/chart_panel.h"
 #include "window/date_panel.h"
+#include "lesson/measurement_marks.h"
 #include "window/layout_places.h"
+#include "window/measurement_legend.h"
 #include "window/lesson_image_view.h"
 #include "window/picture_lettering.h"
 #include "window/orbit_view_panel.h"
@@ -118,9 +120,10 @@ CivilDate SimulationWindow::Today() const {
 
 void SimulationWindow::ImageChanged(LessonImage image, const PixelBox& area) {
     const QRect changed(area.left, area.top, area.right - area.left, area.bottom - area.top);
-    if (image == LessonImage::Sky)
+    if (image == LessonImage::Sky) {
         skyPanel_->View().ShowChanged(changed);
-    else
+        ShowMeasurementLegends(); // the cross's colour follows the inversions
+    } else
         chartPanel_->View().ShowChanged(changed);
 }
 
@@ -141,4 +144,11 @@ void SimulationWindow::ShowCaptions() {
         runPanel_->OfferResume();
     chartPanel_->setVisible(choices.chartShown);
     datePanel_->ShowDateStop(captions, choices);
+    ShowMeasurementLegends();
+}
+
+void SimulationWindow::ShowMeasurementLegends() {
+    const bool shown = lesson_->CurrentChoices().measurementsShown;
+    skyLegend_->Show(shown, SkyMeasurementColour(lesson_->Display().invertCount));
+    chartLegend_->Show(shown, ChartMeasurementColour);
 }

@@ -20,6 +20,7 @@
 
 class ChartPanel;
 class DatePanel;
+class MeasurementLegend;
 class OrbitViewPanel;
 class PrecessionPanel;
 class QFrame;
@@ -87,6 +88,7 @@ class SimulationWindow : public MainWindow, private LessonHost {
     void ImageChanged(LessonImage image, const PixelBox& area) override;
     void TextsChanged(LessonTexts which) override;
     void ShowCaptions();
+    void ShowMeasurementLegends();
 
     // On the window's own surface, bottom to top: the backdrop, then the panels, in the
     // designed stacking order.
@@ -98,6 +100,8 @@ class SimulationWindow : public MainWindow, private LessonHost {
     OrbitViewPanel* orbitViewPanel_ = nullptr;
     PrecessionPanel* precessionPanel_ = nullptr;
     TitlePanel* titlePanel_ = nullptr;
+    MeasurementLegend* skyLegend_ = nullptr;
+    MeasurementLegend* chartLegend_ = nullptr;
     KeysHelp* keysHelp_ = nullptr;
 
     QDate today_ = QDate::currentDate();

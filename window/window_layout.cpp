@@ -6,6 +6,7 @@
 #include "window/chart_panel.h"
 #include "window/date_panel.h"
 #include "window/layout_places.h"
+#include "window/measurement_legend.h"
 #include "window/picture_lettering.h"
 #include "window/orbit_view_panel.h"
 #include "window/panel_building.h"
@@ -61,6 +62,8 @@ void SimulationWindow::CreatePanels() {
     chartPanel_ = new ChartPanel(this, lesson_->Chart().Shown());
     orbitViewPanel_ = new OrbitViewPanel(this);
     precessionPanel_ = new PrecessionPanel(this);
+    skyLegend_ = new MeasurementLegend(this, places::SkyLegend, Qt::white, "skyLegend");
+    chartLegend_ = new MeasurementLegend(chartPanel_, places::ChartLegend, Qt::white, "chartLegend");
     titlePanel_->raise();
 }
 

@@ -9,14 +9,35 @@
 
 namespace {
 
-// Whether a pixel lies on a cross of a mark the date has reached.
+// Whether a pixel lies on a cross of a mark the date has reached: nine pixels each way,
+// two pixels wide (the mark's row and the one below, its column and the one right of it).
 bool OnReachedCross(const std::vector<MeasurementMark>& marks, int x, int y, long double mjd) {
-    for (const MeasurementMark& mark : marks)
-        if (MarkShown(mark, mjd) &&
-            ((y == mark.y && std::abs(x - mark.x) <= MeasurementMarkArm) ||
-             (x == mark.x && std::abs(y - mark.y) <= MeasurementMarkArm)))
+    for (const MeasurementMark& mark : marks) {
+        const bool across = (y == mark.y || y == mark.y + 1) && std::abs(x - mark.x) <= 4;
+        const bool down = (x == mark.x || x == mark.x + 1) && std::abs(y - mark.y) <= 4;
+        if (MarkShown(mark, mjd) && (across || down))
             return true;
+    }
     return false;
+}
+
+TEST(MeasurementMarkShape, NinePixelsEachWayWithLinesTwoPixelsWide) {
+    Image image(20, 20);
+    const PixelBox drawn = DrawMeasurementMark(image, 10, 10, Rgb(255, 0, 0));
+    int marked = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) {
+            const bool red = image.Pixel(x, y) == Rgb(255, 0, 0);
+            marked += red ? 1 : 0;
+            const bool across = (y == 10 || y == 11) && x >= 6 && x <= 14;
+            const bool down = (x == 10 || x == 11) && y >= 6 && y <= 14;
+            EXPECT_EQ(red, across || down) << x << "," << y;
+        }
+    EXPECT_EQ(marked, 2 * 9 + 2 * 9 - 4);
+    EXPECT_EQ(drawn.left, 6);
+    EXPECT_EQ(drawn.top, 6);
+    EXPECT_EQ(drawn.right, 15);
+    EXPECT_EQ(drawn.bottom, 15);
 }
 
 class MeasurementMarks : public LessonTest {};

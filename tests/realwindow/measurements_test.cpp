@@ -84,13 +84,15 @@ std::vector<Mark> ChartMarks() {
     return marks;
 }
 
-// The crosses' pixels: five each way through the mark.
+// The crosses' pixels: nine each way through the mark, in lines two pixels wide (the
+// mark's row and the one below it, its column and the one to its right).
 std::vector<QPoint> CrossPixels(const Mark& mark) {
     std::vector<QPoint> pixels;
-    for (int d = -2; d <= 2; ++d) {
-        pixels.push_back(mark.at + QPoint(d, 0));
-        pixels.push_back(mark.at + QPoint(0, d));
-    }
+    for (int d = -4; d <= 4; ++d)
+        for (int width = 0; width < 2; ++width) {
+            pixels.push_back(mark.at + QPoint(d, width));
+            pixels.push_back(mark.at + QPoint(width, d));
+        }
     return pixels;
 }
 

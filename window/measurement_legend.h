@@ -1,0 +1,26 @@
+#pragma once
+
+// A small legend beside a view while the measurements are shown: the cross as the view
+// draws it, in its colour, and what it stands for.
+
+#include "lesson/image.h"
+
+#include <QWidget>
+
+class QLabel;
+
+class MeasurementLegend final : public QWidget {
+    Q_OBJECT
+
+  public:
+    // `textColour` suits the background the legend stands on.
+    MeasurementLegend(QWidget* parent, QPoint place, const QColor& textColour,
+                      const char* objectName);
+
+    // Shows the legend with its cross in `crossColour`, or hides it.
+    void Show(bool shown, Colour crossColour);
+
+  private:
+    QLabel* cross_;
+    Colour crossColour_ = 0;
+};
