@@ -6,12 +6,13 @@
 #include "command/command_line.h"
 #include "command/ephemeris_command.h"
 #include "command/measurements_command.h"
-#include "platform/application.h"
+#include "platform/application_setup.h"
 #include "platform/style_manager.h"
 #include "platform/translations.h"
 #include "window/layout_places.h"
 #include "window/simulation_window.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
 namespace {
@@ -43,9 +44,11 @@ int main(int argc, char* argv[]) {
         return WriteTableWithoutWindow(argc, argv, commandLine);
     if (!DisplayConfigured())
         return PrintAndExit(NoDisplayMessage(commandLine.language));
-    Application application(argc, argv, places::WholeWindow);
-    application.Initialize(commandLine.language);
+    PrepareApplication(places::WholeWindow);
+    QApplication application(argc, argv);
+    SetUpApplication(commandLine.language);
     ApplyTheme();
     SimulationWindow window(commandLine.language, SimulationWindow::Assembly::TitlePageFirst);
-    return application.Run(window);
+    window.ShowMaximised();
+    return QApplication::exec();
 }

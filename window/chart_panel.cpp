@@ -4,8 +4,8 @@
 #include "window/lesson_image_view.h"
 #include "window/panel_building.h"
 
-ChartPanel::ChartPanel(QWidget* window, const Image& chart) : Panel(window) {
-    SetUpPanel(*this, panel_colours::Controls, places::ChartPanel, "chartPanel");
+ChartPanel::ChartPanel(QWidget* window, const Image& chart) : BevelledPanel(window) {
+    SetUpPanel(*this, places::ChartPanel, "chartPanel");
     view_ = Placed(new LessonImageView(this, chart), places::ChartView, "chartView");
     PlacedLabel(this, tr("Radialgeschwindigkeit"), places::ChartLabel, "chartLabel");
     setVisible(false);

@@ -4,13 +4,13 @@
 // the marks drawn so far. Shown while "RV-Kurve" is chosen.
 
 #include "lesson/image.h"
-#include "platform/panel.h"
+#include "platform/bevelled_panel.h"
 
 #include <QCoreApplication>
 
 class LessonImageView;
 
-class ChartPanel final : public Panel {
+class ChartPanel final : public BevelledPanel {
     Q_DECLARE_TR_FUNCTIONS(SimulationWindow) // one translation context for the window
 
   public:

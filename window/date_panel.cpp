@@ -1,12 +1,11 @@
 #include "window/date_panel.h"
 
-#include "platform/button.h"
-#include "platform/check_box.h"
-#include "platform/edit.h"
-#include "platform/fonts.h"
-#include "platform/handler_guard.h"
 #include "lesson/choices.h"
 #include "lesson/lesson_state.h"
+#include "platform/fonts.h"
+#include "platform/handler_guard.h"
+#include "platform/read_only_field.h"
+#include "platform/wrapping_check_box.h"
 #include "window/layout_places.h"
 #include "window/panel_building.h"
 
@@ -14,9 +13,9 @@
 
 namespace {
 
-Edit* NewDateField(QWidget* panel, const QString& name, const QRect& place,
-                   const char* objectName) {
-    auto* field = Placed(new Edit(panel), place, objectName);
+ReadOnlyField* NewDateField(QWidget* panel, const QString& name, const QRect& place,
+                            const char* objectName) {
+    auto* field = Placed(new ReadOnlyField(panel), place, objectName);
     field->setFont(DesignFont());
     field->setAccessibleName(name);
     field->setFocusPolicy(Qt::NoFocus);
@@ -25,8 +24,8 @@ Edit* NewDateField(QWidget* panel, const QString& name, const QRect& place,
 
 } // namespace
 
-DatePanel::DatePanel(QWidget* window) : Panel(window) {
-    SetUpPanel(*this, panel_colours::Controls, places::DatePanel, "datePanel");
+DatePanel::DatePanel(QWidget* window) : BevelledPanel(window) {
+    SetUpPanel(*this, places::DatePanel, "datePanel");
     CreateControls();
 }
 
@@ -39,13 +38,13 @@ void DatePanel::CreateControls() {
     dayField_ = NewDateField(this, tr("Tag"), places::DayField, "dayField");
     monthField_ = NewDateField(this, tr("Monat"), places::MonthField, "monthField");
     yearField_ = NewDateField(this, tr("Jahr"), places::YearField, "yearField");
-    stopAtTodayBox_ = Placed(new CheckBox(this, tr("bei heutigem Datum anhalten")),
+    stopAtTodayBox_ = Placed(new WrappingCheckBox(tr("bei heutigem Datum anhalten"), this),
                              places::StopAtTodayBox, "stopAtTodayBox");
-    resumeButton_ = Placed(new Button(this, tr("Weiter")), places::DateStopResumeButton,
-                           "dateStopResumeButton");
+    resumeButton_ =
+        Placed(NewButton(tr("Weiter"), this), places::DateStopResumeButton, "dateStopResumeButton");
     resumeButton_->setEnabled(false);
-    measurementsBox_ =
-        Placed(new CheckBox(this, tr("Messdaten")), places::MeasurementsBox, "measurementsBox");
+    measurementsBox_ = Placed(new WrappingCheckBox(tr("Messdaten"), this), places::MeasurementsBox,
+                              "measurementsBox");
     SetAccessibleTexts(this, tr("Datum"));
     SetAccessibleTexts(measurementsBox_, tr("Messdaten"),
                        tr("Zeigt die gemessenen Positionen und Radialgeschwindigkeiten des "
@@ -59,19 +58,15 @@ QList<QWidget*> DatePanel::TabChain() const {
 }
 
 void DatePanel::OnResumeAfterDateStop(std::function<void()> resume) {
-    resumeButton_->SetOnClick(std::move(resume));
+    ConnectGuarded(resumeButton_, &QPushButton::clicked, this, std::move(resume));
 }
 
 void DatePanel::OnStopAtTodayChange(std::function<void(bool)> chosen) {
-    connect(stopAtTodayBox_, &QCheckBox::toggled, this,
-            [chosen = std::move(chosen)](bool checked) { RunGuarded([&] { chosen(checked); }); });
+    ConnectGuarded(stopAtTodayBox_, &QCheckBox::toggled, this, std::move(chosen));
 }
 
 void DatePanel::OnMeasurementsToggled(std::function<void(bool)> toggled) {
-    connect(measurementsBox_, &QCheckBox::clicked, this,
-            [toggled = std::move(toggled)](bool checked) {
-                RunGuarded([&] { toggled(checked); });
-            });
+    ConnectGuarded(measurementsBox_, &QCheckBox::clicked, this, std::move(toggled));
 }
 
 void DatePanel::ShowDate(const DateTexts& date) {
@@ -81,9 +76,9 @@ void DatePanel::ShowDate(const DateTexts& date) {
 }
 
 void DatePanel::ShowDateStop(const Captions& captions, const Choices& choices) {
-    stopAtTodayBox_->SetChecked(choices.stopAtToday);
+    stopAtTodayBox_->setChecked(choices.stopAtToday);
     stopAtTodayBox_->setVisible(captions.dateStopOffered);
     resumeButton_->setVisible(captions.dateStopResumeOffered);
     resumeButton_->setEnabled(captions.dateStopResumeEnabled);
-    measurementsBox_->SetChecked(choices.measurementsShown);
+    measurementsBox_->setChecked(choices.measurementsShown);
 }

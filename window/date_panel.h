@@ -4,21 +4,21 @@
 // day per day step, and the stop at today's date, which can halt a run once on the day
 // that equals today's date.
 
-#include "platform/panel.h"
+#include "platform/bevelled_panel.h"
 
 #include <QCoreApplication>
 #include <QList>
 #include <functional>
 #include <utility>
 
-class Button;
-class CheckBox;
-class Edit;
+class QCheckBox;
+class QPushButton;
+class ReadOnlyField;
 struct Captions;
 struct Choices;
 struct DateTexts;
 
-class DatePanel final : public Panel {
+class DatePanel final : public BevelledPanel {
     Q_DECLARE_TR_FUNCTIONS(SimulationWindow) // one translation context for the window
 
   public:
@@ -36,7 +36,7 @@ class DatePanel final : public Panel {
     void OnStopAtTodayChange(std::function<void(bool)> chosen);
     // `toggled` runs when the user ticks or clears "Messdaten".
     void OnMeasurementsToggled(std::function<void(bool)> toggled);
-    CheckBox& MeasurementsBox() const { return *measurementsBox_; }
+    QCheckBox& MeasurementsBox() const { return *measurementsBox_; }
 
     // The panel's controls in reading order, for the window's tab chain. The date fields
     // are read, not typed into: no tab stops (screen readers still read them).
@@ -45,10 +45,10 @@ class DatePanel final : public Panel {
   private:
     void CreateControls();
 
-    Edit* dayField_;
-    Edit* monthField_;
-    Edit* yearField_;
-    CheckBox* stopAtTodayBox_;
-    Button* resumeButton_;
-    CheckBox* measurementsBox_;
+    ReadOnlyField* dayField_;
+    ReadOnlyField* monthField_;
+    ReadOnlyField* yearField_;
+    QCheckBox* stopAtTodayBox_;
+    QPushButton* resumeButton_;
+    QCheckBox* measurementsBox_;
 };

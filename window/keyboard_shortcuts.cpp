@@ -10,8 +10,6 @@
 // keys; Ctrl+M ticks or clears "Messdaten" as a click on it does. Shift+F1 and "?" show
 // the table of all these keys over the window, the title page included.
 
-#include "platform/button.h"
-#include "platform/check_box.h"
 #include "platform/handler_guard.h"
 #include "window/date_panel.h"
 #include "window/keys_help.h"
@@ -21,7 +19,9 @@
 #include "window/title_page_key_filter.h"
 #include "window/title_panel.h"
 
+#include <QCheckBox>
 #include <QKeySequence>
+#include <QPushButton>
 #include <QShortcut>
 #include <QStringList>
 #include <map>
@@ -33,13 +33,13 @@ namespace {
 // "Weiter" take turns in one place).
 struct ButtonKey {
     QKeySequence key;
-    std::vector<Button*> buttons;
+    std::vector<QPushButton*> buttons;
     // The key acts only while no revolution is active.
     bool startsARevolution = false;
 };
 
-void PressFirstShown(const std::vector<Button*>& buttons) {
-    for (Button* button : buttons)
+void PressFirstShown(const std::vector<QPushButton*>& buttons) {
+    for (QPushButton* button : buttons)
         if (!button->isHidden()) {
             button->click();
             return;
@@ -74,7 +74,7 @@ QString RunKeysNote(const QString& what) {
 // What a key does: the captions of its buttons ("Pause / Weiter").
 QString CommandOf(const ButtonKey& entry) {
     QStringList captions;
-    for (const Button* button : entry.buttons)
+    for (const QPushButton* button : entry.buttons)
         captions << button->text();
     const QString command = captions.join(QStringLiteral(" / "));
     return entry.startsARevolution ? RunKeysNote(command) : command;
@@ -104,10 +104,10 @@ QShortcut* NewKey(const QKeySequence& key, QWidget* window) {
 }
 
 void NameKeysInTooltips(const std::vector<ButtonKey>& table) {
-    std::map<Button*, std::vector<QKeySequence>> keysOf;
-    std::map<Button*, bool> startsARevolution;
+    std::map<QPushButton*, std::vector<QKeySequence>> keysOf;
+    std::map<QPushButton*, bool> startsARevolution;
     for (const ButtonKey& entry : table)
-        for (Button* button : entry.buttons) {
+        for (QPushButton* button : entry.buttons) {
             keysOf[button].push_back(entry.key);
             startsARevolution[button] = entry.startsARevolution;
         }
@@ -140,7 +140,7 @@ void SimulationWindow::CreateKeyboardShortcuts() {
             [this] { RunGuarded([this] { LeaveFullScreen(); }); });
     NameKeysInTooltips(buttonKeys);
     const QKeySequence measurementsKey(Qt::CTRL | Qt::Key_M);
-    CheckBox& measurementsBox = datePanel_->MeasurementsBox();
+    QCheckBox& measurementsBox = datePanel_->MeasurementsBox();
     BindKey(measurementsKey, [&measurementsBox] { measurementsBox.click(); });
     measurementsBox.setToolTip(
         tr("Gemessene Positionen und Radialgeschwindigkeiten des Sterns, 1992–2016 "

@@ -29,8 +29,8 @@ QLabel* NewText(QWidget* parent, const QString& html, const char* name) {
     return text;
 }
 
-Panel* NewTablePanel(QWidget* parent, const std::vector<KeysHelp::Row>& rows) {
-    auto* panel = new Panel(parent);
+BevelledPanel* NewTablePanel(QWidget* parent, const std::vector<KeysHelp::Row>& rows) {
+    auto* panel = new BevelledPanel(parent);
     panel->setObjectName(QStringLiteral("keysPanel"));
     auto* lines = new QVBoxLayout(panel);
     lines->setContentsMargins(16, 12, 16, 12);

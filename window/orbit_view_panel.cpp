@@ -1,40 +1,40 @@
 #include "window/orbit_view_panel.h"
 
-#include "platform/radio_button.h"
+#include "platform/arrow_key_radio_button.h"
+#include "platform/handler_guard.h"
 #include "window/layout_places.h"
 #include "window/panel_building.h"
 
-OrbitViewPanel::OrbitViewPanel(QWidget* window) : Panel(window) {
-    SetUpPanel(*this, panel_colours::Controls, places::OrbitViewPanel, "orbitViewPanel");
-    label_ = PlacedLabel(this, tr("Bahnkurve"), places::OrbitViewLabel, "orbitViewLabel");
-    hiddenButton_ = Placed(new RadioButton(this, tr("unsichtbar")), places::OrbitHiddenButton,
-                           "orbitHiddenButton");
-    hiddenButton_->SetChecked(true);
-    shownButton_ =
-        Placed(new RadioButton(this, tr("sichtbar")), places::OrbitShownButton, "orbitShownButton");
-    withCoordinatesButton_ =
-        Placed(new RadioButton(this, tr("sichtbar mit Koordinatensystem")),
+#include <QButtonGroup>
+
+OrbitViewPanel::OrbitViewPanel(QWidget* window) : BevelledPanel(window) {
+    SetUpPanel(*this, places::OrbitViewPanel, "orbitViewPanel");
+    PlacedLabel(this, tr("Bahnkurve"), places::OrbitViewLabel, "orbitViewLabel");
+    auto* hiddenButton = Placed(new ArrowKeyRadioButton(tr("unsichtbar"), this),
+                                places::OrbitHiddenButton, "orbitHiddenButton");
+    auto* shownButton = Placed(new ArrowKeyRadioButton(tr("sichtbar"), this),
+                               places::OrbitShownButton, "orbitShownButton");
+    auto* withCoordinatesButton =
+        Placed(new ArrowKeyRadioButton(tr("sichtbar mit Koordinatensystem"), this),
                places::OrbitWithCoordinatesButton, "orbitWithCoordinatesButton");
+    choice_ = new QButtonGroup(this);
+    choice_->addButton(hiddenButton, static_cast<int>(OrbitView::Hidden));
+    choice_->addButton(shownButton, static_cast<int>(OrbitView::Shown));
+    choice_->addButton(withCoordinatesButton, static_cast<int>(OrbitView::WithCoordinates));
+    hiddenButton->setChecked(true);
     SetAccessibleTexts(this, tr("Bahnkurve"));
 }
 
 void OrbitViewPanel::OnChoice(const std::function<void(OrbitView)>& show) {
-    for (OrbitView view : {OrbitView::Hidden, OrbitView::Shown, OrbitView::WithCoordinates})
-        Button(view).SetOnClick([show, view] { show(view); });
+    ConnectGuarded(choice_, &QButtonGroup::idToggled, this, [show](int id, bool checked) {
+        if (checked)
+            show(static_cast<OrbitView>(id));
+    });
 }
 
 QList<QWidget*> OrbitViewPanel::TabChain() const {
-    return {hiddenButton_, shownButton_, withCoordinatesButton_};
-}
-
-RadioButton& OrbitViewPanel::Button(OrbitView view) const {
-    switch (view) {
-    case OrbitView::Hidden:
-        return *hiddenButton_;
-    case OrbitView::Shown:
-        return *shownButton_;
-    case OrbitView::WithCoordinates:
-        break;
-    }
-    return *withCoordinatesButton_;
+    QList<QWidget*> chain;
+    for (OrbitView view : {OrbitView::Hidden, OrbitView::Shown, OrbitView::WithCoordinates})
+        chain << choice_->button(static_cast<int>(view));
+    return chain;
 }

@@ -1,18 +1,15 @@
 #pragma once
 
-// What the panels build their controls with: the panels' colours, and a control placed
-// from the layout table under the name the tests and screen readers know it by.
+// What the panels build their controls with: a control placed from the layout table
+// under the name the tests and screen readers know it by, the push buttons and the
+// labels as the program has them, and a panel's face in the window.
 
-#include "platform/label.h"
-#include "platform/panel.h"
+#include "platform/bevelled_panel.h"
+#include "platform/enter_presses_button.h"
 
-#include <QColor>
+#include <QLabel>
+#include <QPushButton>
 #include <QRect>
-
-namespace panel_colours {
-inline constexpr QRgb Controls = qRgb(0x41, 0x41, 0x41);
-inline constexpr QRgb Title = qRgb(0x4B, 0x4B, 0x4B); // also the window's own
-} // namespace panel_colours
 
 template <typename Control>
 Control* Placed(Control* control, const QRect& place, const char* name) {
@@ -21,17 +18,36 @@ Control* Placed(Control* control, const QRect& place, const char* name) {
     return control;
 }
 
+// A push button that Enter presses too, and that is never a dialog's default button.
+inline QPushButton* NewButton(const QString& caption, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setAccessibleName(caption);
+    button->setAutoDefault(false);
+    PressOnEnter(*button);
+    return button;
+}
+
+// A label is as large as its one line of text in its font.
+inline void FitToText(QLabel& label) {
+    const QFontMetrics metrics = label.fontMetrics();
+    label.resize(metrics.horizontalAdvance(label.text()), metrics.height());
+}
+
 // Labels size themselves to their text; only their position is set.
-inline Label* PlacedLabel(QWidget* parent, const QString& caption, QPoint place, const char* name) {
-    auto* label = new Label(parent, caption);
+inline QLabel* PlacedLabel(QWidget* parent, const QString& caption, QPoint place,
+                           const char* name) {
+    auto* label = new QLabel(caption, parent);
+    label->setMargin(0);
+    label->setIndent(0);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FitToText(*label);
     label->move(place);
     label->setObjectName(QString::fromLatin1(name));
     return label;
 }
 
-// A panel's face in the window: its colour, its place and its name.
-inline void SetUpPanel(Panel& panel, const QColor& colour, const QRect& place, const char* name) {
-    panel.SetColour(colour);
+// A panel's face in the window: its place and its name.
+inline void SetUpPanel(BevelledPanel& panel, const QRect& place, const char* name) {
     panel.setGeometry(place);
     panel.setObjectName(QString::fromLatin1(name));
 }

@@ -1,24 +1,31 @@
 #include "window/precession_panel.h"
 
-#include "platform/radio_button.h"
+#include "platform/arrow_key_radio_button.h"
+#include "platform/handler_guard.h"
 #include "window/layout_places.h"
 #include "window/panel_building.h"
 
-PrecessionPanel::PrecessionPanel(QWidget* window) : Panel(window) {
-    SetUpPanel(*this, panel_colours::Controls, places::PrecessionPanel, "precessionPanel");
-    label_ = PlacedLabel(this, tr("Schwarzschild-Präzession"), places::PrecessionLabel,
-                         "precessionLabel");
-    onButton_ =
-        Placed(new RadioButton(this, tr("ein")), places::PrecessionOnButton, "precessionOnButton");
-    offButton_ = Placed(new RadioButton(this, tr("aus")), places::PrecessionOffButton,
+#include <QButtonGroup>
+
+PrecessionPanel::PrecessionPanel(QWidget* window) : BevelledPanel(window) {
+    SetUpPanel(*this, places::PrecessionPanel, "precessionPanel");
+    PlacedLabel(this, tr("Schwarzschild-Präzession"), places::PrecessionLabel, "precessionLabel");
+    onButton_ = Placed(new ArrowKeyRadioButton(tr("ein"), this), places::PrecessionOnButton,
+                       "precessionOnButton");
+    offButton_ = Placed(new ArrowKeyRadioButton(tr("aus"), this), places::PrecessionOffButton,
                         "precessionOffButton");
-    offButton_->SetChecked(true);
+    choice_ = new QButtonGroup(this);
+    choice_->addButton(onButton_, 1);
+    choice_->addButton(offButton_, 0);
+    offButton_->setChecked(true);
     SetAccessibleTexts(this, tr("Schwarzschild-Präzession"));
 }
 
 void PrecessionPanel::OnChoice(const std::function<void(bool on)>& chosen) {
-    onButton_->SetOnClick([chosen] { chosen(true); });
-    offButton_->SetOnClick([chosen] { chosen(false); });
+    ConnectGuarded(choice_, &QButtonGroup::idToggled, this, [chosen](int id, bool checked) {
+        if (checked)
+            chosen(id == 1);
+    });
 }
 
 QList<QWidget*> PrecessionPanel::TabChain() const {

@@ -1,17 +1,18 @@
 #include "window/run_panel.h"
 
-#include "platform/button.h"
+#include "platform/arrow_key_radio_button.h"
+#include "platform/arrow_key_scroll_bar.h"
 #include "platform/handler_guard.h"
-#include "platform/radio_button.h"
-#include "platform/scroll_bar.h"
 #include "window/layout_places.h"
 #include "window/panel_building.h"
+
+#include <QButtonGroup>
 
 namespace {
 
 constexpr int SpeedBarStart = 95;
 
-void SwapButtons(Button* shown, Button* hidden) {
+void SwapButtons(QPushButton* shown, QPushButton* hidden) {
     if (shown->isHidden())
         return;
     const bool hadFocus = shown->hasFocus();
@@ -24,41 +25,42 @@ void SwapButtons(Button* shown, Button* hidden) {
 } // namespace
 
 // Created in the designed stacking order, bottom to top.
-RunPanel::RunPanel(QWidget* window) : Panel(window) {
-    SetUpPanel(*this, panel_colours::Controls, places::RunPanel, "runPanel");
-    speedLabel_ =
-        PlacedLabel(this, tr("Simulationsgeschwindigkeit"), places::SpeedLabel, "speedLabel");
+RunPanel::RunPanel(QWidget* window) : BevelledPanel(window) {
+    SetUpPanel(*this, places::RunPanel, "runPanel");
+    PlacedLabel(this, tr("Simulationsgeschwindigkeit"), places::SpeedLabel, "speedLabel");
     resumeButton_ =
-        Placed(new Button(this, tr("Weiter")), places::PauseOrResumeButton, "resumeButton");
+        Placed(NewButton(tr("Weiter"), this), places::PauseOrResumeButton, "resumeButton");
     resumeButton_->setVisible(false);
-    endButton_ = Placed(new Button(this, tr("Ende")), places::EndButton, "endButton");
-    infoButton_ = Placed(new Button(this, tr("Info")), places::InfoButton, "infoButton");
-    pauseButton_ =
-        Placed(new Button(this, tr("Pause")), places::PauseOrResumeButton, "pauseButton");
-    newButton_ = Placed(new Button(this, tr("Neu")), places::NewButton, "newButton");
-    manyRevolutionsButton_ = Placed(new Button(this, tr("viele Umläufe")),
+    endButton_ = Placed(NewButton(tr("Ende"), this), places::EndButton, "endButton");
+    infoButton_ = Placed(NewButton(tr("Info"), this), places::InfoButton, "infoButton");
+    pauseButton_ = Placed(NewButton(tr("Pause"), this), places::PauseOrResumeButton, "pauseButton");
+    newButton_ = Placed(NewButton(tr("Neu"), this), places::NewButton, "newButton");
+    manyRevolutionsButton_ = Placed(NewButton(tr("viele Umläufe"), this),
                                     places::ManyRevolutionsButton, "manyRevolutionsButton");
-    oneRevolutionButton_ = Placed(new Button(this, tr("ein Umlauf")), places::OneRevolutionButton,
+    oneRevolutionButton_ = Placed(NewButton(tr("ein Umlauf"), this), places::OneRevolutionButton,
                                   "oneRevolutionButton");
-    speedBar_ = Placed(new ScrollBar(this), places::SpeedBar, "speedBar");
-    speedBar_->SetPosition(SpeedBarStart);
+    speedBar_ = Placed(new ArrowKeyScrollBar(this), places::SpeedBar, "speedBar");
+    speedBar_->setValue(SpeedBarStart);
     speedBar_->setAccessibleName(tr("Simulationsgeschwindigkeit"));
     invertButton_ =
-        Placed(new Button(this, tr("Farbe invertieren")), places::InvertButton, "invertButton");
-    chartShownButton_ =
-        Placed(new RadioButton(this, tr("RV-Kurve")), places::ChartShownButton, "chartShownButton");
-    chartHiddenButton_ = Placed(new RadioButton(this, tr("keine RV-Kurve")),
+        Placed(NewButton(tr("Farbe invertieren"), this), places::InvertButton, "invertButton");
+    chartShownButton_ = Placed(new ArrowKeyRadioButton(tr("RV-Kurve"), this),
+                               places::ChartShownButton, "chartShownButton");
+    chartHiddenButton_ = Placed(new ArrowKeyRadioButton(tr("keine RV-Kurve"), this),
                                 places::ChartHiddenButton, "chartHiddenButton");
-    chartHiddenButton_->SetChecked(true);
+    chartChoice_ = new QButtonGroup(this);
+    chartChoice_->addButton(chartShownButton_, 1);
+    chartChoice_->addButton(chartHiddenButton_, 0);
+    chartHiddenButton_->setChecked(true);
     SetAccessibleTexts(this, tr("Steuerung"));
     SetAccessibleTexts(resumeButton_, tr("Weiter"), tr("Setzt die angehaltene Simulation fort"));
 }
 
 void RunPanel::OnCommand(RunCommand which, std::function<void()> command) {
-    CommandButton(which).SetOnClick(std::move(command));
+    ConnectGuarded(&CommandButton(which), &QPushButton::clicked, this, std::move(command));
 }
 
-Button& RunPanel::CommandButton(RunCommand which) const {
+QPushButton& RunPanel::CommandButton(RunCommand which) const {
     switch (which) {
     case RunCommand::RunOne:
         return *oneRevolutionButton_;
@@ -81,8 +83,11 @@ Button& RunPanel::CommandButton(RunCommand which) const {
 }
 
 void RunPanel::OnChartChoice(std::function<void(bool show)> show) {
-    chartShownButton_->SetOnClick([show] { show(true); });
-    chartHiddenButton_->SetOnClick([show] { show(false); });
+    ConnectGuarded(chartChoice_, &QButtonGroup::idToggled, this,
+                   [show = std::move(show)](int id, bool checked) {
+                       if (checked)
+                           show(id == 1);
+                   });
 }
 
 void RunPanel::OfferResume() {
@@ -98,10 +103,7 @@ void RunPanel::FocusFirstCommand() {
 }
 
 void RunPanel::OnSpeedChange(std::function<void(int position)> changed) {
-    connect(speedBar_, &QScrollBar::valueChanged, this,
-            [changed = std::move(changed)](int position) {
-                RunGuarded([&] { changed(position); });
-            });
+    ConnectGuarded(speedBar_, &QScrollBar::valueChanged, this, std::move(changed));
 }
 
 // In reading order: top to bottom, left to right; the chart's radio group is one stop.

@@ -4,28 +4,28 @@
 // inversion, the title page, the chart switch and the speed bar. "Pause" and "Weiter"
 // take turns in one place.
 
-#include "platform/panel.h"
+#include "platform/bevelled_panel.h"
 
 #include <QCoreApplication>
 #include <QList>
 #include <functional>
 
-class Button;
-class Label;
-class RadioButton;
-class ScrollBar;
+class QButtonGroup;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
 
 enum class RunCommand { RunOne, RunMany, Pause, Resume, Reset, Invert, ShowInfo, End };
 
-class RunPanel final : public Panel {
+class RunPanel final : public BevelledPanel {
     Q_DECLARE_TR_FUNCTIONS(SimulationWindow) // one translation context for the window
 
   public:
     explicit RunPanel(QWidget* window);
 
-    // `command` runs on a click of its button.
+    // `command` runs on a click of its button, through the handler guard.
     void OnCommand(RunCommand which, std::function<void()> command);
-    Button& CommandButton(RunCommand which) const;
+    QPushButton& CommandButton(RunCommand which) const;
     // `show` runs with true when "RV-Kurve" is chosen, with false for "keine RV-Kurve".
     void OnChartChoice(std::function<void(bool show)> show);
 
@@ -44,16 +44,17 @@ class RunPanel final : public Panel {
     QList<QWidget*> TabChain() const;
 
   private:
-    Label* speedLabel_;
-    Button* resumeButton_;
-    Button* endButton_;
-    Button* infoButton_;
-    Button* pauseButton_;
-    Button* newButton_;
-    Button* manyRevolutionsButton_;
-    Button* oneRevolutionButton_;
-    ScrollBar* speedBar_;
-    Button* invertButton_;
-    RadioButton* chartShownButton_;
-    RadioButton* chartHiddenButton_;
+    QPushButton* resumeButton_;
+    QPushButton* endButton_;
+    QPushButton* infoButton_;
+    QPushButton* pauseButton_;
+    QPushButton* newButton_;
+    QPushButton* manyRevolutionsButton_;
+    QPushButton* oneRevolutionButton_;
+    QScrollBar* speedBar_;
+    QPushButton* invertButton_;
+    QRadioButton* chartShownButton_;
+    QRadioButton* chartHiddenButton_;
+    // Its ids: 1 for "RV-Kurve", 0 for "keine RV-Kurve".
+    QButtonGroup* chartChoice_;
 };

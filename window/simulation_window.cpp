@@ -1,9 +1,9 @@
 #include "window/simulation_window.h"
 
 #include "lesson/built_in_lesson_pictures.h"
-#include "platform/button.h"
 #include "platform/event_pump.h"
 #include "platform/fonts.h"
+#include "platform/handler_guard.h"
 #include "simulation/pacing_delay.h"
 #include "window/chart_panel.h"
 #include "window/date_panel.h"
@@ -11,9 +11,9 @@
 #include "window/layout_places.h"
 #include "window/measurement_legend.h"
 #include "window/lesson_image_view.h"
-#include "window/picture_lettering.h"
 #include "window/orbit_view_panel.h"
 #include "window/panel_building.h"
+#include "window/picture_lettering.h"
 #include "window/precession_panel.h"
 #include "window/run_panel.h"
 #include "window/sky_panel.h"
@@ -24,13 +24,20 @@
 #include <initializer_list>
 #include <utility>
 
+namespace {
+
+// The window's own face, beneath the backdrop.
+constexpr QRgb WindowColour = qRgb(0x4B, 0x4B, 0x4B);
+
+} // namespace
+
 SimulationWindow::SimulationWindow(const QString& language, Assembly assembly) {
     setWindowTitle(QStringLiteral("Orvani"));
     setWindowIcon(ProgramIcon());
     SetDesignedGeometry(places::RestoredWindow, places::PanelsExtent);
     setFont(DesignFont());
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(panel_colours::Title));
+    colours.setColor(QPalette::Window, QColor(WindowColour));
     colours.setColor(QPalette::WindowText, Qt::white);
     setPalette(colours);
 
@@ -49,9 +56,9 @@ SimulationWindow::~SimulationWindow() = default;
 
 void SimulationWindow::CreateSimulation(const QString& language) {
     const PictureLanguage lettering = LetteringOf(language);
-    lesson_ = std::make_unique<Lesson>(static_cast<LessonHost&>(*this),
-                                       BuiltInSkyPictures(lettering),
-                                       BuiltInChartPicture(lettering));
+    lesson_ =
+        std::make_unique<Lesson>(static_cast<LessonHost&>(*this), BuiltInSkyPictures(lettering),
+                                 BuiltInChartPicture(lettering));
     CreatePanels();
     SetTabOrder();
     ConnectCommands();
@@ -74,7 +81,8 @@ void SimulationWindow::ConnectCommands() {
         runPanel_->OnCommand(command, handler);
     runPanel_->OnChartChoice([&lesson](bool show) { lesson.ShowChart(show); });
     runPanel_->OnSpeedChange([&lesson](int position) { lesson.SetSpeed(position); });
-    titlePanel_->SimulationButton().SetOnClick([this] { ShowSimulation(); });
+    ConnectGuarded(&titlePanel_->SimulationButton(), &QPushButton::clicked, this,
+                   [this] { ShowSimulation(); });
     datePanel_->OnResumeAfterDateStop([&lesson] { lesson.ResumeAfterDateStop(); });
     datePanel_->OnStopAtTodayChange([&lesson](bool chosen) { lesson.SetStopAtToday(chosen); });
     datePanel_->OnMeasurementsToggled([&lesson](bool shown) { lesson.ShowMeasurements(shown); });

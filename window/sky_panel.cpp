@@ -4,8 +4,8 @@
 #include "window/lesson_image_view.h"
 #include "window/panel_building.h"
 
-SkyPanel::SkyPanel(QWidget* window, const Image& sky) : Panel(window) {
-    SetUpPanel(*this, Qt::white, places::SkyPanel, "skyPanel");
+SkyPanel::SkyPanel(QWidget* window, const Image& sky) : BevelledPanel(window) {
+    SetUpPanel(*this, places::SkyPanel, "skyPanel");
     view_ = Placed(new LessonImageView(this, sky), places::SkyView, "skyView");
     SetAccessibleTexts(this, tr("Himmel"));
     SetAccessibleTexts(view_, tr("Himmelsansicht"),

@@ -3,16 +3,15 @@
 // The title panel: the title picture with the model's explanation and the credit line.
 // It covers the other panels at start and after "Info"; "Simulation" uncovers them.
 
-#include "platform/panel.h"
+#include "platform/bevelled_panel.h"
 
 #include <QCoreApplication>
 #include <functional>
 
-class Button;
 class QLabel;
-class Label;
+class QPushButton;
 
-class TitlePanel final : public Panel {
+class TitlePanel final : public BevelledPanel {
     Q_DECLARE_TR_FUNCTIONS(SimulationWindow) // one translation context for the window
 
   public:
@@ -20,10 +19,9 @@ class TitlePanel final : public Panel {
 
     // Shows the title picture unscaled at its top-left corner.
     QLabel& Picture() const { return *picture_; }
-    Button& SimulationButton() const { return *simulationButton_; }
+    QPushButton& SimulationButton() const { return *simulationButton_; }
 
   private:
     QLabel* picture_;
-    Label* creditLabel_;
-    Button* simulationButton_;
+    QPushButton* simulationButton_;
 };

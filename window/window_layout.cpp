@@ -2,14 +2,13 @@
 // pictures in the window's language and the tab order across the panels.
 
 #include "pictures/built_in_pictures.h"
-#include "platform/button.h"
 #include "window/chart_panel.h"
 #include "window/date_panel.h"
 #include "window/layout_places.h"
 #include "window/measurement_legend.h"
-#include "window/picture_lettering.h"
 #include "window/orbit_view_panel.h"
 #include "window/panel_building.h"
+#include "window/picture_lettering.h"
 #include "window/precession_panel.h"
 #include "window/run_panel.h"
 #include "window/simulation_window.h"
@@ -49,8 +48,8 @@ void SimulationWindow::CreateBackdrop() {
 
 void SimulationWindow::CreateTitlePage(const QString& language) {
     titlePanel_ = new TitlePanel(this);
-    titlePanel_->Picture().setPixmap(QPixmap::fromImage(
-        LoadBuiltInPicture(BuiltInPicture::Title, LetteringOf(language))));
+    titlePanel_->Picture().setPixmap(
+        QPixmap::fromImage(LoadBuiltInPicture(BuiltInPicture::Title, LetteringOf(language))));
 }
 
 // In the designed stacking order, bottom to top: the title panel, made before them,

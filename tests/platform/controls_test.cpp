@@ -1,22 +1,23 @@
-// The controls' own behaviour: radio groups per parent and when their handler runs,
-// the controls' own visibility, the wrapping check box, the scroll bar's steps and focus
-// frame, the main window's start, the theme.
+// The controls' own behaviour: radio groups and when their guarded handler runs, the
+// controls' own visibility, the wrapping check box, the scroll bar's steps and focus
+// frame, the read-only field, the main window's start, the theme.
 
-#include "platform/button.h"
-#include "platform/check_box.h"
-#include "platform/edit.h"
+#include "platform/arrow_key_radio_button.h"
+#include "platform/arrow_key_scroll_bar.h"
+#include "platform/bevelled_panel.h"
 #include "platform/event_pump.h"
 #include "platform/fonts.h"
 #include "platform/handler_guard.h"
-#include "platform/label.h"
 #include "platform/main_window.h"
-#include "platform/panel.h"
-#include "platform/radio_button.h"
-#include "platform/scroll_bar.h"
+#include "platform/read_only_field.h"
 #include "platform/style_manager.h"
+#include "platform/wrapping_check_box.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
@@ -27,21 +28,28 @@
 
 namespace {
 
-// Two panels of radio buttons, each with a handler that counts its runs.
+// Two panels of radio buttons, each a group whose guarded handler counts its runs for
+// each button, wired as the window's panels wire theirs.
 class RadioGroupTest : public testing::Test {
   protected:
     void SetUp() override {
         window_.setGeometry(0, 0, 400, 200);
         for (int group = 0; group < 2; ++group) {
-            auto* panel = new Panel(&window_);
+            auto* panel = new BevelledPanel(&window_);
             panel->setGeometry(10 + 190 * group, 10, 180, 100);
+            groups_[group] = new QButtonGroup(panel);
             for (int i = 0; i < 2; ++i) {
-                auto* button = new RadioButton(panel, QStringLiteral("choice %1").arg(i));
+                auto* button = new ArrowKeyRadioButton(QStringLiteral("choice %1").arg(i), panel);
                 button->setGeometry(10, 10 + 30 * i, 150, 20);
-                button->SetOnClick([this, group, i] { ++clicks_[group][i]; });
+                groups_[group]->addButton(button, i);
                 buttons_[group][i] = button;
             }
-            buttons_[group][0]->SetChecked(true);
+            ConnectGuarded(groups_[group], &QButtonGroup::idToggled, &window_,
+                           [this, group](int i, bool checked) {
+                               if (checked)
+                                   ++clicks_[group][i];
+                           });
+            buttons_[group][0]->setChecked(true);
         }
         clicks_[0][0] = clicks_[1][0] = 0;
         window_.show();
@@ -49,51 +57,43 @@ class RadioGroupTest : public testing::Test {
     }
 
     QWidget window_;
-    RadioButton* buttons_[2][2] = {};
+    QButtonGroup* groups_[2] = {};
+    ArrowKeyRadioButton* buttons_[2][2] = {};
     int clicks_[2][2] = {};
 };
 
-TEST_F(RadioGroupTest, ButtonsExcludeEachOtherWithinTheirParentOnly) {
-    buttons_[0][1]->SetChecked(true);
-    EXPECT_FALSE(buttons_[0][0]->Checked());
-    EXPECT_TRUE(buttons_[0][1]->Checked());
-    EXPECT_TRUE(buttons_[1][0]->Checked());
-    EXPECT_FALSE(buttons_[1][1]->Checked());
+TEST_F(RadioGroupTest, ButtonsExcludeEachOtherWithinTheirGroupOnly) {
+    buttons_[0][1]->setChecked(true);
+    EXPECT_FALSE(buttons_[0][0]->isChecked());
+    EXPECT_TRUE(buttons_[0][1]->isChecked());
+    EXPECT_TRUE(buttons_[1][0]->isChecked());
+    EXPECT_FALSE(buttons_[1][1]->isChecked());
 }
 
 TEST_F(RadioGroupTest, UserCheckingRunsTheHandlerOnceAndCheckingTheCheckedOneRunsNothing) {
     QTest::mouseClick(buttons_[0][1], Qt::LeftButton);
-    EXPECT_TRUE(buttons_[0][1]->Checked());
+    EXPECT_TRUE(buttons_[0][1]->isChecked());
     QTest::mouseClick(buttons_[0][1], Qt::LeftButton);
     EXPECT_EQ(clicks_[0][1], 1);
     EXPECT_EQ(clicks_[0][0], 0); // being unchecked is no click
 }
 
-TEST_F(RadioGroupTest, ProgrammaticCheckingRunsTheHandlerOnlyWhenItChangesTheState) {
-    buttons_[1][1]->SetChecked(true);
-    buttons_[1][1]->SetChecked(true);
-    EXPECT_EQ(clicks_[1][1], 1);
-    buttons_[1][1]->SetChecked(false);
-    EXPECT_FALSE(buttons_[1][0]->Checked());
-    EXPECT_FALSE(buttons_[1][1]->Checked());
-    EXPECT_EQ(clicks_[1][0], 0);
-}
-
-TEST_F(RadioGroupTest, UserClickIsGuardedWhileSetCheckedPassesTheErrorOn) {
+// The whole control takes the click, the caption's far end too.
+TEST_F(RadioGroupTest, UserClickIsGuarded) {
     std::vector<QString> reports;
     SetErrorReporter([&](const QString& text) { reports.push_back(text); });
-    buttons_[0][1]->SetOnClick([] { throw std::runtime_error("Integer overflow"); });
-    QTest::mouseClick(buttons_[0][1], Qt::LeftButton);
+    ConnectGuarded(groups_[0], &QButtonGroup::idClicked, &window_,
+                   [](int) { throw std::runtime_error("Integer overflow"); });
+    QTest::mouseClick(buttons_[0][1], Qt::LeftButton, {}, QPoint(145, 10));
+    EXPECT_TRUE(buttons_[0][1]->isChecked());
     EXPECT_EQ(reports, std::vector<QString>{"Integer overflow"});
-    buttons_[0][0]->SetChecked(true);
-    EXPECT_THROW(buttons_[0][1]->SetChecked(true), std::runtime_error);
     SetErrorReporter({});
 }
 
 TEST(ControlTest, VisibleAndEnabledAreTheControlsOwnSettings) {
     QWidget window;
-    auto* panel = new Panel(&window);
-    auto* button = new Button(panel, QStringLiteral("Weiter"));
+    auto* panel = new BevelledPanel(&window);
+    auto* button = new QPushButton(QStringLiteral("Weiter"), panel);
     window.show();
     panel->setVisible(false);
     EXPECT_FALSE(button->isHidden());
@@ -124,24 +124,24 @@ int TextBands(const QImage& image, int fromX) {
 TEST(CheckBoxTest, LongCaptionWrapsOntoASecondLineAndTheCaptionTakesClicks) {
     QWidget window;
     window.setFont(DesignFont());
-    auto* box = new CheckBox(&window, QStringLiteral("bei heutigem Datum anhalten"));
+    auto* box = new WrappingCheckBox(QStringLiteral("bei heutigem Datum anhalten"), &window);
     box->setGeometry(10, 10, 161, 35);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(TextBands(box->grab().toImage(), 24), 2);
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(150, 17));
-    EXPECT_TRUE(box->Checked());
+    EXPECT_TRUE(box->isChecked());
 }
 
 TEST(ScrollBarTest, RunsFromZeroToHundredAndEveryClickMovesItByOne) {
-    ScrollBar bar(nullptr);
-    bar.SetPosition(95);
+    ArrowKeyScrollBar bar(nullptr);
+    bar.setValue(95);
     EXPECT_EQ(bar.minimum(), 0);
     EXPECT_EQ(bar.maximum(), 100);
     bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(bar.Position(), 96);
+    EXPECT_EQ(bar.value(), 96);
     bar.triggerAction(QAbstractSlider::SliderPageStepSub);
-    EXPECT_EQ(bar.Position(), 95);
+    EXPECT_EQ(bar.value(), 95);
     EXPECT_EQ(bar.orientation(), Qt::Horizontal);
 }
 
@@ -157,10 +157,10 @@ struct ScrollBarKeyCase {
 class ScrollBarKeyTest : public testing::TestWithParam<ScrollBarKeyCase> {};
 
 TEST_P(ScrollBarKeyTest, MovesTheBarTheWayTheKeyPoints) {
-    ScrollBar bar(nullptr);
-    bar.SetPosition(95);
+    ArrowKeyScrollBar bar(nullptr);
+    bar.setValue(95);
     QTest::keyClick(&bar, GetParam().key);
-    EXPECT_EQ(bar.Position(), GetParam().position);
+    EXPECT_EQ(bar.value(), GetParam().position);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ScrollBarKeyTest,
@@ -175,13 +175,13 @@ INSTANTIATE_TEST_SUITE_P(Keys, ScrollBarKeyTest,
                          });
 
 TEST(ScrollBarTest, TheWheelTurnedDownRaisesTheValue) {
-    ScrollBar bar(nullptr);
-    bar.SetPosition(50);
+    ArrowKeyScrollBar bar(nullptr);
+    bar.setValue(50);
     QWheelEvent down(QPointF(5, 5), QPointF(5, 5), QPoint(),
                      QPoint(0, -QWheelEvent::DefaultDeltasPerStep), Qt::NoButton, Qt::NoModifier,
                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(&bar, &down);
-    EXPECT_GT(bar.Position(), 50);
+    EXPECT_GT(bar.value(), 50);
 }
 
 // The style marks no focus on a scroll bar; the bar frames itself in the highlight
@@ -189,9 +189,9 @@ TEST(ScrollBarTest, TheWheelTurnedDownRaisesTheValue) {
 TEST(ScrollBarTest, IsFramedInTheHighlightColourWhileItHasTheFocus) {
     QWidget window;
     window.setGeometry(0, 0, 300, 60);
-    auto* bar = new ScrollBar(&window);
+    auto* bar = new ArrowKeyScrollBar(&window);
     bar->setGeometry(16, 20, 233, 12);
-    auto* other = new Button(&window, QStringLiteral("OK"));
+    auto* other = new QPushButton(QStringLiteral("OK"), &window);
     other->setGeometry(260, 20, 30, 20);
     window.show();
     window.activateWindow();
@@ -250,35 +250,17 @@ TEST(MainWindowTest, CloseQueryCanKeepTheWindowOpen) {
     EXPECT_TRUE(window.close());
 }
 
-TEST(LabelTest, SizesItselfToItsText) {
-    QWidget window;
-    window.setFont(DesignFont());
-    auto* label = new Label(&window, QStringLiteral("Tag"));
-    label->move(24, 40);
-    label->SetText(QStringLiteral("Radialgeschwindigkeit"));
-    EXPECT_EQ(label->pos(), QPoint(24, 40));
-    EXPECT_EQ(label->size(), QSize(label->fontMetrics().horizontalAdvance(label->Text()),
-                                   label->fontMetrics().height()));
-}
-
 // Last, since the theme stays for the rest of the process.
 TEST(ThemeTest, SetsTheColourTable) {
     EXPECT_FALSE(ThemeActive());
 
     QWidget window;
-    auto* themed = new Panel(&window);
-    themed->SetColour(qRgb(0x41, 0x41, 0x41));
-    auto* onThemed = new Label(themed, QStringLiteral("Tag"));
-    auto* own = new Panel(&window);
-    own->SetColour(qRgb(0x4B, 0x4B, 0x4B));
-    own->SetThemed(false);
-    auto* onOwn = new Label(own, QStringLiteral("Orvani"));
-    EXPECT_EQ(themed->FaceColour(), QColor(0x41, 0x41, 0x41));
-    EXPECT_EQ(onThemed->TextColour(), QColor(Qt::white));
+    auto* themed = new BevelledPanel(&window);
+    auto* onThemed = new QLabel(QStringLiteral("Tag"), themed);
 
-    auto* button = new Button(&window, QStringLiteral("Neu"));
+    auto* button = new QPushButton(QStringLiteral("Neu"), &window);
     button->setGeometry(0, 0, 75, 25);
-    auto* disabled = new Button(&window, QStringLiteral("Weiter"));
+    auto* disabled = new QPushButton(QStringLiteral("Weiter"), &window);
     disabled->setGeometry(0, 30, 75, 25);
     disabled->setEnabled(false);
 
@@ -293,11 +275,9 @@ TEST(ThemeTest, SetsTheColourTable) {
     EXPECT_EQ(colours.color(QPalette::Base), QColor(Qt::white));
     EXPECT_EQ(colours.color(QPalette::Highlight), QColor(0x5D, 0xA6, 0xD4));
     EXPECT_EQ(colours.color(QPalette::Disabled, QPalette::ButtonText), QColor(147, 147, 147));
-    EXPECT_EQ(themed->FaceColour(), QColor(0xD6, 0xD6, 0xD6));
-    EXPECT_EQ(own->FaceColour(), QColor(0x4B, 0x4B, 0x4B));
-    EXPECT_EQ(onThemed->TextColour(), QColor(Qt::black));
+    EXPECT_EQ(themed->palette().color(QPalette::Window), QColor(0xD6, 0xD6, 0xD6));
+    EXPECT_EQ(themed->grab().toImage().pixel(5, 5), qRgb(0xD6, 0xD6, 0xD6));
     EXPECT_EQ(onThemed->palette().color(QPalette::WindowText), QColor(Qt::black));
-    EXPECT_EQ(onOwn->TextColour(), QColor(Qt::white));
 }
 
 // The edit field paints its white ground and black text itself: a frame read back from
@@ -307,7 +287,7 @@ TEST(EditField, PaintsItsTextOnWhiteWithoutAFrame) {
     QWidget window;
     window.setGeometry(0, 0, 200, 100);
     window.setStyleSheet(QStringLiteral("background: #414141"));
-    auto* field = new Edit(&window);
+    auto* field = new ReadOnlyField(&window);
     field->setGeometry(20, 30, 57, 22);
     field->setFont(DesignFont());
     field->SetText(QStringLiteral("2018"));
@@ -345,9 +325,9 @@ TEST(EditField, PaintsItsTextOnWhiteWithoutAFrame) {
 }
 
 TEST(EditField, SettingTheSameTextChangesNothingAndReadersSeeTheText) {
-    Edit field(nullptr);
+    ReadOnlyField field(nullptr);
     int changes = 0;
-    field.SetOnTextChanged([&] { ++changes; });
+    QObject::connect(&field, &ReadOnlyField::textChanged, [&] { ++changes; });
     field.SetText(QStringLiteral("19"));
     field.SetText(QStringLiteral("19"));
     field.SetText(QStringLiteral("20"));

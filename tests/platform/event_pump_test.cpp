@@ -2,15 +2,16 @@
 // blocking wait wakes on the event that clears its condition, and an error in a nested
 // handler is reported while the outer handler goes on.
 
-#include "platform/button.h"
 #include "platform/event_pump.h"
 #include "platform/handler_guard.h"
 #include "simulation/guarded_arithmetic.h"
 
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -23,9 +24,9 @@ class PumpTest : public testing::Test {
     void SetUp() override {
         SetErrorReporter([this](const QString& text) { reports_.push_back(text); });
         window_.setGeometry(0, 0, 300, 100);
-        outer_ = new Button(&window_, QStringLiteral("outer"));
+        outer_ = new QPushButton(QStringLiteral("outer"), &window_);
         outer_->setGeometry(10, 10, 100, 30);
-        inner_ = new Button(&window_, QStringLiteral("inner"));
+        inner_ = new QPushButton(QStringLiteral("inner"), &window_);
         inner_->setGeometry(150, 10, 100, 30);
         window_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
@@ -34,6 +35,12 @@ class PumpTest : public testing::Test {
     void TearDown() override {
         SetErrorReporter({});
         SetPumpHook({});
+    }
+
+    // `handler` alone runs on a click of `button`, through the handler guard.
+    static void OnClick(QPushButton* button, std::function<void()> handler) {
+        QObject::disconnect(button, &QPushButton::clicked, nullptr, nullptr);
+        ConnectGuarded(button, &QPushButton::clicked, button, std::move(handler));
     }
 
     // A user's click, queued like one from the window system: it is handled only by a
@@ -50,19 +57,19 @@ class PumpTest : public testing::Test {
     }
 
     QWidget window_;
-    Button* outer_ = nullptr;
-    Button* inner_ = nullptr;
+    QPushButton* outer_ = nullptr;
+    QPushButton* inner_ = nullptr;
     std::vector<QString> reports_;
 };
 
 TEST_F(PumpTest, HandlerThatPumpsRunsAnotherHandlerNestedInside) {
     std::vector<std::pair<const char*, int>> trace; // what ran, at which nesting depth
     bool innerDone = false;
-    inner_->SetOnClick([&] {
+    OnClick(inner_, [&] {
         trace.push_back({"inner", ActiveHandlerCount()});
         innerDone = true;
     });
-    outer_->SetOnClick([&] {
+    OnClick(outer_, [&] {
         trace.push_back({"outer starts", ActiveHandlerCount()});
         PostClick(inner_);
         for (int step = 0; step < 100 && !innerDone; ++step)
@@ -79,14 +86,14 @@ TEST_F(PumpTest, HandlerThatPumpsRunsAnotherHandlerNestedInside) {
 
 TEST_F(PumpTest, ErrorInANestedHandlerIsReportedAndTheOuterHandlerGoesOn) {
     int innerCalls = 0;
-    inner_->SetOnClick([&] {
+    OnClick(inner_, [&] {
         ++innerCalls;
         if (innerCalls == 1)
             throw IntegerOverflowError();
         throw RangeError();
     });
     bool outerFinished = false;
-    outer_->SetOnClick([&] {
+    OnClick(outer_, [&] {
         for (int click = 0; click < 2; ++click) {
             PostClick(inner_);
             DispatchPendingEvents();
@@ -101,14 +108,14 @@ TEST_F(PumpTest, ErrorInANestedHandlerIsReportedAndTheOuterHandlerGoesOn) {
 }
 
 TEST_F(PumpTest, ProgrammaticClickIsGuardedAsTheUsersClick) {
-    inner_->SetOnClick([] { throw RangeError(); });
+    OnClick(inner_, [] { throw RangeError(); });
     EXPECT_NO_THROW(inner_->click());
     EXPECT_EQ(reports_, std::vector<QString>{"Range check error"});
 }
 
 TEST_F(PumpTest, BlockingWaitWakesOnTheEventThatClearsItsConditionWithoutSpinning) {
     bool paused = true;
-    inner_->SetOnClick([&] { paused = false; });
+    OnClick(inner_, [&] { paused = false; });
     QTimer::singleShot(100, &window_, [&] { PostClick(inner_); });
     int waits = 0;
     while (paused) {
@@ -134,7 +141,7 @@ TEST_F(PumpTest, OnePassAlsoDispatchesWhatItsHandlersPost) {
 TEST_F(PumpTest, HookRunsAtEveryPumpAndCanActInsideIt) {
     int pumps = 0;
     bool clicked = false;
-    inner_->SetOnClick([&] { clicked = true; });
+    OnClick(inner_, [&] { clicked = true; });
     SetPumpHook([&] {
         if (++pumps == 3)
             PostClick(inner_);

@@ -2,35 +2,44 @@
 // a radio group is one tab stop, its checked button; the arrow keys choose the
 // neighbour in reading order, round the ends, as a click would.
 
-#include "platform/button.h"
+#include "platform/arrow_key_radio_button.h"
+#include "platform/bevelled_panel.h"
+#include "platform/enter_presses_button.h"
 #include "platform/handler_guard.h"
-#include "platform/panel.h"
-#include "platform/radio_button.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
 // A button, a panel with three radio buttons stacked in reading order (created in
-// another order), and a button after them; each radio button counts its click handler's
-// runs.
+// another order), and a button after them; the group counts the runs of its handler for
+// each radio button, and the first button its clicks.
 class KeyboardTest : public testing::Test {
   protected:
     void SetUp() override {
         window_.setGeometry(0, 0, 300, 200);
-        before_ = new Button(&window_, QStringLiteral("before"));
+        before_ = new QPushButton(QStringLiteral("before"), &window_);
         before_->setGeometry(10, 10, 80, 25);
-        auto* panel = new Panel(&window_);
+        PressOnEnter(*before_);
+        ConnectGuarded(before_, &QPushButton::clicked, &window_, [this] { ++clicks_; });
+        auto* panel = new BevelledPanel(&window_);
         panel->setGeometry(10, 40, 200, 100);
+        auto* group = new QButtonGroup(panel);
         for (const int row : {2, 0, 1}) {
-            auto* radio = new RadioButton(panel, QStringLiteral("choice %1").arg(row));
+            auto* radio = new ArrowKeyRadioButton(QStringLiteral("choice %1").arg(row), panel);
             radio->setGeometry(10, 10 + 25 * row, 150, 20);
-            radio->SetOnClick([this, row] { ++runs_[row]; });
+            group->addButton(radio, row);
             radios_[row] = radio;
         }
-        after_ = new Button(&window_, QStringLiteral("after"));
+        ConnectGuarded(group, &QButtonGroup::idToggled, &window_, [this](int row, bool checked) {
+            if (checked)
+                ++runs_[row];
+        });
+        after_ = new QPushButton(QStringLiteral("after"), &window_);
         after_->setGeometry(10, 150, 80, 25);
         QWidget::setTabOrder(before_, radios_[0]);
         QWidget::setTabOrder(radios_[0], radios_[1]);
@@ -42,7 +51,7 @@ class KeyboardTest : public testing::Test {
     }
 
     void Check(int row) {
-        radios_[row]->SetChecked(true);
+        radios_[row]->setChecked(true);
         runs_[row] = 0;
     }
 
@@ -53,19 +62,19 @@ class KeyboardTest : public testing::Test {
     }
 
     QWidget window_;
-    Button* before_ = nullptr;
-    Button* after_ = nullptr;
-    RadioButton* radios_[3] = {};
+    QPushButton* before_ = nullptr;
+    QPushButton* after_ = nullptr;
+    ArrowKeyRadioButton* radios_[3] = {};
     int runs_[3] = {};
+    int clicks_ = 0;
 };
 
 TEST_F(KeyboardTest, ReturnEnterAndSpacePressTheFocusedButtonOnce) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-        int clicks = 0;
-        before_->SetOnClick([&] { ++clicks; });
+        clicks_ = 0;
         before_->setFocus();
         QTest::keyClick(before_, key);
-        EXPECT_EQ(clicks, 1) << key;
+        EXPECT_EQ(clicks_, 1) << key;
     }
 }
 
@@ -97,7 +106,7 @@ TEST_P(ArrowKeyTest, ChoosesTheNeighbourAsAClickWould) {
     radios_[c.checked]->setFocus();
     QTest::keyClick(radios_[c.checked], c.key);
     for (int row = 0; row < 3; ++row) {
-        EXPECT_EQ(radios_[row]->Checked(), row == c.chosen) << row;
+        EXPECT_EQ(radios_[row]->isChecked(), row == c.chosen) << row;
         EXPECT_EQ(runs_[row], row == c.chosen ? 1 : 0) << row;
     }
     EXPECT_EQ(QApplication::focusWidget(), radios_[c.chosen]);
@@ -114,11 +123,14 @@ TEST_F(KeyboardTest, ArrowKeysPassOverADisabledButtonAndRunTheHandlerGuarded) {
     radios_[1]->setEnabled(false);
     std::vector<QString> reports;
     SetErrorReporter([&](const QString& text) { reports.push_back(text); });
-    radios_[2]->SetOnClick([] { throw std::runtime_error("Integer overflow"); });
+    ConnectGuarded(radios_[2], &QRadioButton::toggled, &window_, [](bool checked) {
+        if (checked)
+            throw std::runtime_error("Integer overflow");
+    });
     radios_[0]->setFocus();
     QTest::keyClick(radios_[0], Qt::Key_Down);
     SetErrorReporter({});
-    EXPECT_TRUE(radios_[2]->Checked());
+    EXPECT_TRUE(radios_[2]->isChecked());
     EXPECT_EQ(reports, std::vector<QString>{"Integer overflow"});
 }
 

@@ -4,13 +4,18 @@
 // show. The sky view and the chart also describe themselves, and the two "Weiter"
 // buttons say which halt they end.
 
+#include "control.h"
+#include "platform/bevelled_panel.h"
+#include "platform/read_only_field.h"
+#include "window/lesson_image_view.h"
 #include "window/simulation_window.h"
-#include "window_controls.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -27,7 +32,7 @@ QString AccessibleText(QWidget* control, QAccessible::Text which) {
 void CollectControls(QWidget* parent, std::vector<QWidget*>& controls) {
     for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         controls.push_back(child);
-        if (dynamic_cast<Panel*>(child) != nullptr)
+        if (dynamic_cast<BevelledPanel*>(child) != nullptr)
             CollectControls(child, controls);
     }
 }
@@ -42,7 +47,8 @@ TEST(AccessibleNames, EveryControlHasOneAndCaptionedControlsTheirCaption) {
     SimulationWindow form;
     std::vector<QWidget*> controls;
     CollectControls(&form, controls);
-    ASSERT_EQ(controls.size(), 44u); // the designed control tree and the keys help, window excluded
+    // The designed control tree, the keys help and the two measurement legends, window excluded.
+    ASSERT_EQ(controls.size(), 46u);
     for (QWidget* control : controls) {
         const QString name = AccessibleText(control, QAccessible::Name);
         EXPECT_FALSE(name.trimmed().isEmpty()) << Described(control);
@@ -65,30 +71,39 @@ struct SpecialControl {
 };
 
 const SpecialControl SpecialControls[] = {
-    {"dayField", [](SimulationWindow& f) -> QWidget* { return WindowControls(f).dayField; }, "Tag",
+    {"dayField",
+     [](SimulationWindow& f) -> QWidget* { return Control<ReadOnlyField>(f, "dayField"); }, "Tag",
      ""},
-    {"monthField", [](SimulationWindow& f) -> QWidget* { return WindowControls(f).monthField; },
+    {"monthField",
+     [](SimulationWindow& f) -> QWidget* { return Control<ReadOnlyField>(f, "monthField"); },
      "Monat", ""},
-    {"yearField", [](SimulationWindow& f) -> QWidget* { return WindowControls(f).yearField; },
-     "Jahr", ""},
-    {"speedBar", [](SimulationWindow& f) -> QWidget* { return WindowControls(f).speedBar; },
+    {"yearField",
+     [](SimulationWindow& f) -> QWidget* { return Control<ReadOnlyField>(f, "yearField"); }, "Jahr",
+     ""},
+    {"speedBar", [](SimulationWindow& f) -> QWidget* { return Control<QScrollBar>(f, "speedBar"); },
      "Simulationsgeschwindigkeit", ""},
-    {"skyView", [](SimulationWindow& f) -> QWidget* { return WindowControls(f).skyView; },
+    {"skyView",
+     [](SimulationWindow& f) -> QWidget* { return Control<LessonImageView>(f, "skyView"); },
      "Himmelsansicht", "Himmelsansicht: der Stern auf seiner Bahn um das Schwarze Loch"},
-    {"chartView", [](SimulationWindow& f) -> QWidget* { return WindowControls(f).chartView; },
+    {"chartView",
+     [](SimulationWindow& f) -> QWidget* { return Control<LessonImageView>(f, "chartView"); },
      "RV-Kurve", "Radialgeschwindigkeit des Sterns über der Zeit"},
-    {"resumeButton", [](SimulationWindow& f) -> QWidget* { return WindowControls(f).resumeButton; },
+    {"resumeButton",
+     [](SimulationWindow& f) -> QWidget* { return Control<QPushButton>(f, "resumeButton"); },
      "Weiter", "Setzt die angehaltene Simulation fort"},
     {"dateStopResumeButton",
-     [](SimulationWindow& f) -> QWidget* { return WindowControls(f).dateStopResumeButton; },
+     [](SimulationWindow& f) -> QWidget* {
+         return Control<QPushButton>(f, "dateStopResumeButton");
+     },
      "Weiter", "Setzt die beim heutigen Datum angehaltene Simulation fort"},
-    {"titlePicture", [](SimulationWindow& f) -> QWidget* { return WindowControls(f).titlePicture; },
+    {"titlePicture",
+     [](SimulationWindow& f) -> QWidget* { return Control<QLabel>(f, "titlePicture"); },
      "Titelbild", "Titelbild mit einer Erklärung des Modells"},
-    {"runPanel", [](SimulationWindow& f) -> QWidget* { return WindowControls(f).runPanel; },
+    {"runPanel", [](SimulationWindow& f) -> QWidget* { return Control(f, "runPanel"); },
      "Steuerung", ""},
-    {"datePanel", [](SimulationWindow& f) -> QWidget* { return WindowControls(f).datePanel; },
-     "Datum", ""},
-    {"titlePanel", [](SimulationWindow& f) -> QWidget* { return WindowControls(f).titlePanel; },
+    {"datePanel", [](SimulationWindow& f) -> QWidget* { return Control(f, "datePanel"); }, "Datum",
+     ""},
+    {"titlePanel", [](SimulationWindow& f) -> QWidget* { return Control(f, "titlePanel"); },
      "Titel", ""},
 };
 

@@ -4,11 +4,14 @@
 #include "lesson_images.h"
 #include "platform/event_pump.h"
 #include "platform/handler_guard.h"
+#include "platform/read_only_field.h"
 #include "platform/style_manager.h"
 #include "simulation/orbit_constants.h"
 
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <cmath>
 
@@ -18,19 +21,17 @@ void WindowTest::SetUp() {
         ApplyTheme();
     SetErrorReporter([](const QString& text) { ADD_FAILURE() << text.toStdString(); });
     window_ = std::make_unique<SimulationWindow>();
-    controls_ = std::make_unique<WindowControls>(*window_);
     window_->SetToday(QDate(2025, 3, 14));
     window_->ShowMaximised();
     for (int i = 0; i < 20 && !window_->FirstActivationDone(); ++i)
         QTest::qWait(10);
     ASSERT_TRUE(window_->FirstActivationDone());
-    Click(controls_->simulationButton);
+    Click(Control<QPushButton>("simulationButton"));
     DispatchPendingEvents();
 }
 
 void WindowTest::TearDown() {
     SetPumpHook({});
-    controls_.reset();
     window_.reset();
     SetErrorReporter({});
 }
@@ -92,12 +93,13 @@ LessonStateView WindowTest::State() const {
 }
 
 std::vector<std::string> WindowTest::DateFields() {
-    return {controls_->dayField->Text().toStdString(), controls_->monthField->Text().toStdString(),
-            controls_->yearField->Text().toStdString()};
+    return {Control<ReadOnlyField>("dayField")->Text().toStdString(),
+            Control<ReadOnlyField>("monthField")->Text().toStdString(),
+            Control<ReadOnlyField>("yearField")->Text().toStdString()};
 }
 
 void WindowTest::SetSpeed(int position) {
-    controls_->speedBar->setValue(position);
+    Control<QScrollBar>("speedBar")->setValue(position);
 }
 
 void WindowTest::Click(QWidget* control) {

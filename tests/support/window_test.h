@@ -3,11 +3,11 @@
 // A fresh main window for each test: created, shown and activated like the program's
 // own, with today's date fixed to 14 March 2025 and the title panel out of the way.
 
+#include "control.h"
 #include "lesson/lesson.h"
 #include "platform/event_pump.h"
 #include "simulation/orbit_model.h"
 #include "window/simulation_window.h"
-#include "window_controls.h"
 
 #include <QImage>
 #include <functional>
@@ -58,11 +58,15 @@ class WindowTest : public testing::Test {
     QImage SkyPicture(OrbitView view) const;
     static void Click(QWidget* control);
 
+    // The window's control of that name and kind; a missing one fails the test.
+    template <class W = QWidget> W* Control(const char* objectName) const {
+        return ::Control<W>(*window_, objectName);
+    }
+
     LessonStateView State() const;
     const Lesson& Engine() const { return window_->Engine(); }
 
     std::unique_ptr<SimulationWindow> window_;
-    std::unique_ptr<WindowControls> controls_;
 
   private:
     int lastStep_ = -1;

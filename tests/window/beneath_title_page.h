@@ -3,8 +3,13 @@
 // What the controls beneath the title page could change, in one comparable value: the
 // run, the date, the choices and the window itself.
 
+#include "control.h"
 #include "window/simulation_window.h"
-#include "window_controls.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 
 struct BeneathTitlePage {
     long double mjd;
@@ -23,12 +28,12 @@ inline BeneathTitlePage StateBeneathTitlePage(SimulationWindow& form) {
             lesson.Run().stopRequested,
             lesson.Display().invertCount,
             lesson.ActiveRuns(),
-            WindowControls(form).speedBar->Position(),
-            !WindowControls(form).pauseButton->isHidden(),
-            !WindowControls(form).chartPanel->isHidden(),
-            WindowControls(form).stopAtTodayBox->Checked(),
-            WindowControls(form).precessionOnButton->Checked(),
-            WindowControls(form).orbitShownButton->Checked(),
-            WindowControls(form).orbitWithCoordinatesButton->Checked(),
+            Control<QScrollBar>(form, "speedBar")->value(),
+            !Control<QPushButton>(form, "pauseButton")->isHidden(),
+            !Control(form, "chartPanel")->isHidden(),
+            Control<QCheckBox>(form, "stopAtTodayBox")->isChecked(),
+            Control<QRadioButton>(form, "precessionOnButton")->isChecked(),
+            Control<QRadioButton>(form, "orbitShownButton")->isChecked(),
+            Control<QRadioButton>(form, "orbitWithCoordinatesButton")->isChecked(),
             form.isVisible()};
 }

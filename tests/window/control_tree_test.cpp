@@ -2,13 +2,20 @@
 // parent, place, caption, initial state and tab position, and the stacking of the
 // controls that overlap.
 
+#include "control.h"
+#include "platform/bevelled_panel.h"
+#include "platform/read_only_field.h"
 #include "program_theme.h"
 #include "window/layout_places.h"
+#include "window/lesson_image_view.h"
 #include "window/simulation_window.h"
-#include "window_controls.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
@@ -23,21 +30,21 @@ enum class Kind { Image, Panel, View, Label, Button, Radio, CheckBox, Edit, Scro
 Kind KindOf(QWidget* control) {
     if (dynamic_cast<QLabel*>(control) && !static_cast<QLabel*>(control)->pixmap().isNull())
         return Kind::Image;
-    if (dynamic_cast<Panel*>(control))
+    if (dynamic_cast<BevelledPanel*>(control))
         return Kind::Panel;
     if (dynamic_cast<LessonImageView*>(control))
         return Kind::View;
-    if (dynamic_cast<Label*>(control))
+    if (dynamic_cast<QLabel*>(control))
         return Kind::Label;
-    if (dynamic_cast<Button*>(control))
+    if (dynamic_cast<QPushButton*>(control))
         return Kind::Button;
-    if (dynamic_cast<RadioButton*>(control))
+    if (dynamic_cast<QRadioButton*>(control))
         return Kind::Radio;
-    if (dynamic_cast<CheckBox*>(control))
+    if (dynamic_cast<QCheckBox*>(control))
         return Kind::CheckBox;
-    if (dynamic_cast<Edit*>(control))
+    if (dynamic_cast<ReadOnlyField*>(control))
         return Kind::Edit;
-    if (dynamic_cast<ScrollBar*>(control))
+    if (dynamic_cast<QScrollBar*>(control))
         return Kind::ScrollBar;
     return Kind::Frame;
 }
@@ -45,8 +52,7 @@ Kind KindOf(QWidget* control) {
 // Windowed controls lie above the non-windowed ones and take part in the tab order,
 // all but the read-only date fields.
 bool Windowed(Kind kind) {
-    return kind != Kind::Image && kind != Kind::Frame && kind != Kind::View &&
-           kind != Kind::Label;
+    return kind != Kind::Image && kind != Kind::Frame && kind != Kind::View && kind != Kind::Label;
 }
 
 enum class State { Visible, Hidden, Checked, Unchecked, Disabled };
@@ -147,18 +153,16 @@ std::map<std::string, QWidget*> ControlsByName(SimulationWindow& form) {
 QString CaptionOf(QWidget* control) {
     if (auto* button = dynamic_cast<QAbstractButton*>(control))
         return button->text();
-    if (auto* label = dynamic_cast<Label*>(control))
-        return label->Text();
-    if (auto* edit = dynamic_cast<Edit*>(control))
+    if (auto* label = dynamic_cast<QLabel*>(control))
+        return label->text();
+    if (auto* edit = dynamic_cast<ReadOnlyField*>(control))
         return edit->Text();
     return {};
 }
 
 std::optional<bool> CheckedOf(QWidget* control) {
-    if (auto* radio = dynamic_cast<RadioButton*>(control))
-        return radio->Checked();
-    if (auto* box = dynamic_cast<CheckBox*>(control))
-        return box->Checked();
+    if (auto* choice = dynamic_cast<QAbstractButton*>(control); choice && choice->isCheckable())
+        return choice->isChecked();
     return std::nullopt;
 }
 
@@ -204,7 +208,7 @@ std::vector<QWidget*> TabChain(SimulationWindow& form,
     for (QWidget* next = form.nextInFocusChain(); next != &form; next = next->nextInFocusChain()) {
         for (const auto& [name, control] : controls)
             if (control == next &&
-                (next->focusPolicy() & Qt::TabFocus || dynamic_cast<RadioButton*>(next)))
+                (next->focusPolicy() & Qt::TabFocus || dynamic_cast<QRadioButton*>(next)))
                 chain.push_back(next);
     }
     return chain;
@@ -277,7 +281,7 @@ TEST_F(ControlTreeTest, WhatIsSeenWhereTheControlsOverlap) {
     };
     for (const TopmostCase& c : cases) {
         SCOPED_TRACE(c.what);
-        WindowControls(window_).titlePanel->setVisible(c.titlePanelShown);
+        Control(window_, "titlePanel")->setVisible(c.titlePanelShown);
         EXPECT_EQ(window_.childAt(c.onWindow), controls_.at(c.topmost));
     }
 }
@@ -291,14 +295,16 @@ namespace {
 TEST(LayoutSpotCheck, AFewPlacesAsDesigned) {
     UseProgramTheme();
     SimulationWindow window;
-    WindowControls controls(window);
-    EXPECT_EQ(controls.runPanel->geometry(), QRect(512, 8, 265, 241));
-    EXPECT_EQ(controls.oneRevolutionButton->geometry(), QRect(16, 16, 113, 25));
-    EXPECT_EQ(controls.yearField->geometry(), QRect(136, 57, 57, 22));
-    EXPECT_EQ(controls.chartView->geometry(), QRect(0, 33, 500, 306));
-    EXPECT_EQ(controls.orbitWithCoordinatesButton->geometry(), QRect(16, 80, 241, 17));
-    EXPECT_EQ(controls.simulationButton->geometry(), QRect(432, 644, 137, 33));
-    EXPECT_EQ(controls.creditLabel->pos(), QPoint(840, 680));
+    EXPECT_EQ(Control(window, "runPanel")->geometry(), QRect(512, 8, 265, 241));
+    EXPECT_EQ(Control<QPushButton>(window, "oneRevolutionButton")->geometry(),
+              QRect(16, 16, 113, 25));
+    EXPECT_EQ(Control<ReadOnlyField>(window, "yearField")->geometry(), QRect(136, 57, 57, 22));
+    EXPECT_EQ(Control<LessonImageView>(window, "chartView")->geometry(), QRect(0, 33, 500, 306));
+    EXPECT_EQ(Control<QRadioButton>(window, "orbitWithCoordinatesButton")->geometry(),
+              QRect(16, 80, 241, 17));
+    EXPECT_EQ(Control<QPushButton>(window, "simulationButton")->geometry(),
+              QRect(432, 644, 137, 33));
+    EXPECT_EQ(Control<QLabel>(window, "creditLabel")->pos(), QPoint(840, 680));
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 // The stop at today's date (today is 14 March 2025 in these tests).
 
+#include "control.h"
 #include "lesson/sky_view.h"
 #include "simulation/orbit_constants.h"
-#include "window_controls.h"
+#include "window/lesson_image_view.h"
 #include "window_test.h"
+
+#include <QCheckBox>
+#include <QPushButton>
 
 namespace {
 
@@ -16,7 +20,7 @@ class DateStop : public WindowTest {
 };
 
 TEST_F(DateStop, HaltsInDayStep8350AndTheDatePanelsResumeLetsTheRunGoOn) {
-    Click(controls_->stopAtTodayBox);
+    Click(Control<QCheckBox>("stopAtTodayBox"));
     int haltedAt = 0;
     long double haltedOn = 0.0L;
     std::vector<std::string> shownWhileHalted;
@@ -35,14 +39,13 @@ TEST_F(DateStop, HaltsInDayStep8350AndTheDatePanelsResumeLetsTheRunGoOn) {
         [&](int) {
             shownWhileHalted = DateFields();
             haltedOn = State().model.currentMjd;
-            frameShownWhileHalted =
-                OnScreen(controls_->skyView) == SkyFrame();
-            EXPECT_TRUE(controls_->dateStopResumeButton->isEnabled());
-            EXPECT_FALSE(controls_->pauseButton->isHidden())
+            frameShownWhileHalted = OnScreen(Control<LessonImageView>("skyView")) == SkyFrame();
+            EXPECT_TRUE(Control<QPushButton>("dateStopResumeButton")->isEnabled());
+            EXPECT_FALSE(Control<QPushButton>("pauseButton")->isHidden())
                 << "the stop does not swap Pause/Weiter";
-            Click(controls_->dateStopResumeButton);
+            Click(Control<QPushButton>("dateStopResumeButton"));
         });
-    Click(controls_->manyRevolutionsButton);
+    Click(Control<QPushButton>("manyRevolutionsButton"));
 
     EXPECT_EQ(haltedAt, 8350);
     EXPECT_EQ(haltedOn, 60748.45L);
@@ -50,8 +53,8 @@ TEST_F(DateStop, HaltsInDayStep8350AndTheDatePanelsResumeLetsTheRunGoOn) {
     EXPECT_TRUE(frameShownWhileHalted);
     EXPECT_TRUE(stepsInOrder);
     EXPECT_EQ(lastStep, 8360);
-    EXPECT_TRUE(controls_->dateStopResumeButton->isHidden());
-    EXPECT_TRUE(controls_->stopAtTodayBox->isHidden());
+    EXPECT_TRUE(Control<QPushButton>("dateStopResumeButton")->isHidden());
+    EXPECT_TRUE(Control<QCheckBox>("stopAtTodayBox")->isHidden());
     EXPECT_FALSE(State().run.dateStopArmed);
 }
 

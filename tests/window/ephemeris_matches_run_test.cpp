@@ -1,10 +1,12 @@
 // The ephemeris table against the window: each row holds what the window shows after
 // the same day step of its run.
 
+#include "control.h"
 #include "simulation/ephemeris.h"
-#include "window_controls.h"
 #include "window_test.h"
 
+#include <QPushButton>
+#include <QRadioButton>
 #include <string>
 #include <vector>
 
@@ -61,14 +63,14 @@ constexpr int StepsPerRevolution = 5859;
 
 TEST_F(EphemerisMatchesRun, OneRevolution) {
     RecordUntil(StepsPerRevolution);
-    Click(controls_->oneRevolutionButton);
+    Click(Control<QPushButton>("oneRevolutionButton"));
     ExpectRowsAsShown({1, false}, 0);
 }
 
 TEST_F(EphemerisMatchesRun, SecondOfManyRevolutionsWithPrecession) {
-    Click(controls_->precessionOnButton);
+    Click(Control<QRadioButton>("precessionOnButton"));
     RecordUntil(2 * StepsPerRevolution);
-    Click(controls_->manyRevolutionsButton);
+    Click(Control<QPushButton>("manyRevolutionsButton"));
     ExpectRowsAsShown({2, true}, StepsPerRevolution);
 }
 

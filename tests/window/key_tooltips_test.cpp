@@ -2,13 +2,15 @@
 // its own translation, the keys' names from Qt's: in the tooltip of each button with a
 // key, and in the table of all keys (Shift+F1), line by line.
 
+#include "control.h"
 #include "platform/interface_language.h"
 #include "program_theme.h"
 #include "window/simulation_window.h"
-#include "window_controls.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLibraryInfo>
+#include <QPushButton>
 #include <QTextDocument>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -37,23 +39,22 @@ class InstalledTranslation {
 };
 
 struct TooltipCase {
-    Button* WindowControls::*button;
+    const char* button;
     std::string german;
     std::string english;
 };
 
 const TooltipCase Tooltips[] = {
-    {&WindowControls::oneRevolutionButton, "Taste: F5 (nur, wenn kein Umlauf läuft oder pausiert)",
+    {"oneRevolutionButton", "Taste: F5 (nur, wenn kein Umlauf läuft oder pausiert)",
      "Key: F5 (only when no orbit is running or paused)"},
-    {&WindowControls::manyRevolutionsButton,
-     "Taste: Umschalt+F5 (nur, wenn kein Umlauf läuft oder pausiert)",
+    {"manyRevolutionsButton", "Taste: Umschalt+F5 (nur, wenn kein Umlauf läuft oder pausiert)",
      "Key: Shift+F5 (only when no orbit is running or paused)"},
-    {&WindowControls::pauseButton, "Tasten: Bild abwärts oder Pause", "Keys: PgDown or Pause"},
-    {&WindowControls::resumeButton, "Tasten: Bild abwärts oder Pause", "Keys: PgDown or Pause"},
-    {&WindowControls::newButton, "Taste: Strg+N", "Key: Ctrl+N"},
-    {&WindowControls::invertButton, "Taste: Strg+I", "Key: Ctrl+I"},
-    {&WindowControls::infoButton, "Taste: F1", "Key: F1"},
-    {&WindowControls::endButton, "Taste: Strg+Q", "Key: Ctrl+Q"},
+    {"pauseButton", "Tasten: Bild abwärts oder Pause", "Keys: PgDown or Pause"},
+    {"resumeButton", "Tasten: Bild abwärts oder Pause", "Keys: PgDown or Pause"},
+    {"newButton", "Taste: Strg+N", "Key: Ctrl+N"},
+    {"invertButton", "Taste: Strg+I", "Key: Ctrl+I"},
+    {"infoButton", "Taste: F1", "Key: F1"},
+    {"endButton", "Taste: Strg+Q", "Key: Ctrl+Q"},
 };
 
 // A line of the keys table.
@@ -96,7 +97,7 @@ const std::vector<KeyLine> EnglishKeysTable = {
 // The table as the keys help shows it: its plain text has a cell on each line.
 std::vector<KeyLine> KeysTable(SimulationWindow& form) {
     QTextDocument table;
-    table.setHtml(WindowControls(form).keysTable->text());
+    table.setHtml(Control<QLabel>(form, "keysTable")->text());
     const QStringList cells = table.toPlainText().split(u'\n', Qt::SkipEmptyParts);
     std::vector<KeyLine> lines;
     for (qsizetype cell = 0; cell + 1 < cells.size(); cell += 2)
@@ -115,7 +116,8 @@ TEST_F(KeyTooltips, NameTheKeysInGermanWithQtsGermanKeyNames) {
     ASSERT_TRUE(qt.Installed()) << "qtbase_de.qm not found (qt6-translations-l10n)";
     SimulationWindow form(GermanLanguage);
     for (const TooltipCase& tooltip : Tooltips)
-        EXPECT_EQ((WindowControls(form).*tooltip.button)->toolTip().toStdString(), tooltip.german);
+        EXPECT_EQ(Control<QPushButton>(form, tooltip.button)->toolTip().toStdString(),
+                  tooltip.german);
     EXPECT_EQ(KeysTable(form), GermanKeysTable);
 }
 
@@ -125,7 +127,8 @@ TEST_F(KeyTooltips, NameTheKeysInEnglish) {
     ASSERT_TRUE(program.Installed()) << "the program's English translation is not built in";
     SimulationWindow form(EnglishLanguage);
     for (const TooltipCase& tooltip : Tooltips)
-        EXPECT_EQ((WindowControls(form).*tooltip.button)->toolTip().toStdString(), tooltip.english);
+        EXPECT_EQ(Control<QPushButton>(form, tooltip.button)->toolTip().toStdString(),
+                  tooltip.english);
     EXPECT_EQ(KeysTable(form), EnglishKeysTable);
 }
 

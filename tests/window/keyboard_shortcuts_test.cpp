@@ -4,16 +4,24 @@
 // nothing while a revolution runs or is paused (a click nests); F11 and Escape switch
 // full screen.
 
+#include "control.h"
 #include "platform/handler_guard.h"
+#include "platform/read_only_field.h"
 #include "simulation/guarded_arithmetic.h"
-#include "window_controls.h"
+#include "window/lesson_image_view.h"
 #include "window_test.h"
 
+#include <QCheckBox>
+#include <QFrame>
 #include <QGuiApplication>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <algorithm>
 #include <map>
+#include <string_view>
 
 namespace {
 
@@ -21,30 +29,33 @@ struct KeyCase {
     const char* name;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
-    Button* WindowControls::*button;
+    const char* button;
 };
 
 const KeyCase ButtonKeys[] = {
-    {"F5", Qt::Key_F5, Qt::NoModifier, &WindowControls::oneRevolutionButton},
-    {"Shift+F5", Qt::Key_F5, Qt::ShiftModifier, &WindowControls::manyRevolutionsButton},
-    {"Page Down", Qt::Key_PageDown, Qt::NoModifier, &WindowControls::pauseButton},
-    {"Pause", Qt::Key_Pause, Qt::NoModifier, &WindowControls::pauseButton},
-    {"Ctrl+N", Qt::Key_N, Qt::ControlModifier, &WindowControls::newButton},
-    {"Ctrl+I", Qt::Key_I, Qt::ControlModifier, &WindowControls::invertButton},
-    {"F1", Qt::Key_F1, Qt::NoModifier, &WindowControls::infoButton},
-    {"Ctrl+Q", Qt::Key_Q, Qt::ControlModifier, &WindowControls::endButton},
+    {"F5", Qt::Key_F5, Qt::NoModifier, "oneRevolutionButton"},
+    {"Shift+F5", Qt::Key_F5, Qt::ShiftModifier, "manyRevolutionsButton"},
+    {"Page Down", Qt::Key_PageDown, Qt::NoModifier, "pauseButton"},
+    {"Pause", Qt::Key_Pause, Qt::NoModifier, "pauseButton"},
+    {"Ctrl+N", Qt::Key_N, Qt::ControlModifier, "newButton"},
+    {"Ctrl+I", Qt::Key_I, Qt::ControlModifier, "invertButton"},
+    {"F1", Qt::Key_F1, Qt::NoModifier, "infoButton"},
+    {"Ctrl+Q", Qt::Key_Q, Qt::ControlModifier, "endButton"},
 };
 
 class KeyboardShortcuts : public WindowTest {
   protected:
-    // Every button's click handler records the button instead of doing its work.
+    // Every button's click records the button instead of doing its work.
     void RecordClicks() {
-        for (Button* button : window_->findChildren<Button*>())
-            button->SetOnClick([this, button] { clicked_.push_back(button); });
+        for (QPushButton* button : window_->findChildren<QPushButton*>()) {
+            QObject::disconnect(button, &QPushButton::clicked, nullptr, nullptr);
+            QObject::connect(button, &QPushButton::clicked,
+                             [this, button] { clicked_.push_back(button); });
+        }
     }
 
     // The buttons the key clicked, with the focus on `focus`.
-    std::vector<Button*> ClicksOf(const KeyCase& key, QWidget* focus) {
+    std::vector<QPushButton*> ClicksOf(const KeyCase& key, QWidget* focus) {
         clicked_.clear();
         focus->setFocus();
         EXPECT_TRUE(focus->hasFocus()) << focus->accessibleName().toStdString();
@@ -57,19 +68,20 @@ class KeyboardShortcuts : public WindowTest {
     }
 
     std::vector<QWidget*> FocusPlaces() const {
-        return {controls_->oneRevolutionButton, controls_->speedBar, controls_->dayField,
-                controls_->chartHiddenButton, controls_->orbitHiddenButton};
+        return {Control<QPushButton>("oneRevolutionButton"), Control<QScrollBar>("speedBar"),
+                Control<ReadOnlyField>("dayField"), Control<QRadioButton>("chartHiddenButton"),
+                Control<QRadioButton>("orbitHiddenButton")};
     }
 
   private:
-    std::vector<Button*> clicked_;
+    std::vector<QPushButton*> clicked_;
 };
 
 TEST_F(KeyboardShortcuts, EachKeyClicksItsButtonWhereverTheFocusIs) {
     RecordClicks();
     for (QWidget* focus : FocusPlaces())
         for (const KeyCase& key : ButtonKeys) {
-            const std::vector<Button*> expected = {(*controls_).*key.button};
+            const std::vector<QPushButton*> expected = {Control<QPushButton>(key.button)};
             EXPECT_EQ(ClicksOf(key, focus), expected)
                 << key.name << " with the focus on " << focus->accessibleName().toStdString();
         }
@@ -77,12 +89,12 @@ TEST_F(KeyboardShortcuts, EachKeyClicksItsButtonWhereverTheFocusIs) {
 
 TEST_F(KeyboardShortcuts, PageDownAndPauseClickResumeWhileItIsShown) {
     RecordClicks();
-    controls_->pauseButton->setVisible(false);
-    controls_->resumeButton->setVisible(true);
+    Control<QPushButton>("pauseButton")->setVisible(false);
+    Control<QPushButton>("resumeButton")->setVisible(true);
     for (const KeyCase& key : ButtonKeys)
-        if (key.button == &WindowControls::pauseButton) {
-            EXPECT_EQ(ClicksOf(key, controls_->speedBar),
-                      std::vector<Button*>{controls_->resumeButton})
+        if (key.button == std::string_view("pauseButton")) {
+            EXPECT_EQ(ClicksOf(key, Control<QScrollBar>("speedBar")),
+                      std::vector<QPushButton*>{Control<QPushButton>("resumeButton")})
                 << key.name;
         }
 }
@@ -92,7 +104,7 @@ TEST_F(KeyboardShortcuts, OnTheTitlePageOnlyFullScreenKeysAct) {
     RecordClicks();
     window_->Engine().ShowInfo();
     for (const KeyCase& key : ButtonKeys)
-        EXPECT_TRUE(ClicksOf(key, controls_->simulationButton).empty()) << key.name;
+        EXPECT_TRUE(ClicksOf(key, Control<QPushButton>("simulationButton")).empty()) << key.name;
     Press(Qt::Key_F11);
     EXPECT_TRUE(window_->isFullScreen());
     Press(Qt::Key_Escape);
@@ -102,7 +114,9 @@ TEST_F(KeyboardShortcuts, OnTheTitlePageOnlyFullScreenKeysAct) {
 TEST_F(KeyboardShortcuts, AnErrorInTheHandlerIsReportedByTheHandlerGuard) {
     std::vector<QString> reports;
     SetErrorReporter([&](const QString& text) { reports.push_back(text); });
-    controls_->newButton->SetOnClick([] { throw RangeError(); });
+    QPushButton* newButton = Control<QPushButton>("newButton");
+    QObject::disconnect(newButton, &QPushButton::clicked, nullptr, nullptr);
+    ConnectGuarded(newButton, &QPushButton::clicked, newButton, [] { throw RangeError(); });
     Press(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(reports, std::vector<QString>{QStringLiteral("Range check error")});
 }
@@ -116,20 +130,21 @@ TEST_F(KeyboardShortcuts, CtrlMTicksAndClearsMessdaten) {
     for (QWidget* focus : FocusPlaces()) {
         focus->setFocus();
         Press(Qt::Key_M, Qt::ControlModifier);
-        EXPECT_TRUE(controls_->measurementsBox->Checked()) << focus->accessibleName().toStdString();
-        EXPECT_EQ(OnScreen(controls_->skyView).pixel(first1992Mark), magenta);
+        EXPECT_TRUE(Control<QCheckBox>("measurementsBox")->isChecked())
+            << focus->accessibleName().toStdString();
+        EXPECT_EQ(OnScreen(Control<LessonImageView>("skyView")).pixel(first1992Mark), magenta);
         Press(Qt::Key_M, Qt::ControlModifier);
-        EXPECT_FALSE(controls_->measurementsBox->Checked());
-        EXPECT_NE(OnScreen(controls_->skyView).pixel(first1992Mark), magenta);
+        EXPECT_FALSE(Control<QCheckBox>("measurementsBox")->isChecked());
+        EXPECT_NE(OnScreen(Control<LessonImageView>("skyView")).pixel(first1992Mark), magenta);
     }
     Press(Qt::Key_M, Qt::ControlModifier);
     Press(Qt::Key_N, Qt::ControlModifier);
-    EXPECT_FALSE(controls_->measurementsBox->Checked());
-    EXPECT_NE(OnScreen(controls_->skyView).pixel(first1992Mark), magenta);
+    EXPECT_FALSE(Control<QCheckBox>("measurementsBox")->isChecked());
+    EXPECT_NE(OnScreen(Control<LessonImageView>("skyView")).pixel(first1992Mark), magenta);
     window_->Engine().ShowInfo();
-    controls_->simulationButton->setFocus();
+    Control<QPushButton>("simulationButton")->setFocus();
     Press(Qt::Key_M, Qt::ControlModifier);
-    EXPECT_FALSE(controls_->measurementsBox->Checked());
+    EXPECT_FALSE(Control<QCheckBox>("measurementsBox")->isChecked());
 }
 
 // The real commands: a run key given during a revolution, running or paused, starts no
@@ -200,7 +215,7 @@ TEST_F(KeyboardShortcuts, PageDownPausesAndContinuesARun) {
     Press(Qt::Key_F5);
     EXPECT_EQ(pausedSteps, 3) << "the run was not held at step 100";
     EXPECT_EQ(DayStepsSinceStart(), 5859);
-    EXPECT_FALSE(controls_->pauseButton->isHidden());
+    EXPECT_FALSE(Control<QPushButton>("pauseButton")->isHidden());
 }
 
 // A presenter's remote: F5, Page Down, Ctrl+N, F5, Page Down. The second run starts out
@@ -214,9 +229,11 @@ TEST_F(KeyboardShortcuts, PageDownPausesARunStartedOutOfAPauseAtTheFirstPress) {
             if (!secondRunStarted && step == 100)
                 Press(Qt::Key_PageDown);
             if (secondRunStarted && step == 50) {
-                EXPECT_FALSE(controls_->pauseButton->isHidden()) << "the second run offers Pause";
+                EXPECT_FALSE(Control<QPushButton>("pauseButton")->isHidden())
+                    << "the second run offers Pause";
                 Press(Qt::Key_PageDown);
-                pausedAtOnce = State().run.paused && !controls_->resumeButton->isHidden();
+                pausedAtOnce =
+                    State().run.paused && !Control<QPushButton>("resumeButton")->isHidden();
                 Press(Qt::Key_PageDown);
                 Press(Qt::Key_N, Qt::ControlModifier);
             }
@@ -232,7 +249,7 @@ TEST_F(KeyboardShortcuts, PageDownPausesARunStartedOutOfAPauseAtTheFirstPress) {
     EXPECT_TRUE(secondRunStarted);
     EXPECT_TRUE(pausedAtOnce);
     EXPECT_EQ(Engine().ActiveRuns(), 0);
-    EXPECT_FALSE(controls_->pauseButton->isHidden());
+    EXPECT_FALSE(Control<QPushButton>("pauseButton")->isHidden());
 }
 
 // The offscreen screen has no panels: maximised and full screen cover the same area
@@ -245,8 +262,8 @@ TEST_F(KeyboardShortcuts, F11SwitchesFullScreenOnAndF11OrEscapeBackToTheMaximise
         Press(Qt::Key_F11);
         EXPECT_TRUE(window_->isFullScreen());
         EXPECT_EQ(window_->geometry(), screen);
-        EXPECT_EQ(controls_->backdrop->geometry(), QRect(QPoint(0, 0), screen.size()));
-        EXPECT_EQ(controls_->skyPanel->pos(), QPoint(8, 8));
+        EXPECT_EQ(Control<QFrame>("backdrop")->geometry(), QRect(QPoint(0, 0), screen.size()));
+        EXPECT_EQ(Control("skyPanel")->pos(), QPoint(8, 8));
         Press(leave);
         EXPECT_TRUE(window_->isMaximized());
         EXPECT_EQ(window_->geometry(), maximised);

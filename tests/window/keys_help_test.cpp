@@ -3,11 +3,13 @@
 // the controls beneath; Escape, a click anywhere or its key again hide it and give the
 // focus back; the click does nothing else.
 
+#include "control.h"
 #include "window/layout_places.h"
-#include "window_controls.h"
 #include "window_test.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -37,7 +39,7 @@ class KeysHelpTest : public WindowTest {
     bool HelpOnTopAt(QPoint point) const {
         QWidget* top = window_->childAt(point);
         return top != nullptr &&
-               (top == controls_->keysHelp || controls_->keysHelp->isAncestorOf(top));
+               (top == Control("keysHelp") || Control("keysHelp")->isAncestorOf(top));
     }
 };
 
@@ -46,21 +48,21 @@ class HelpKeyTest : public KeysHelpTest, public testing::WithParamInterface<Help
 TEST_P(HelpKeyTest, ShowsTheTableOnTopUntilEscape) {
     const HelpKeyCase& key = GetParam();
     if (key.onTheTitlePage)
-        Click(controls_->infoButton);
+        Click(Control<QPushButton>("infoButton"));
     QWidget* const focusBefore = Focus();
     ASSERT_NE(focusBefore, nullptr);
 
     Press(key.key, key.modifiers);
-    ASSERT_TRUE(controls_->keysHelp->isVisible());
-    EXPECT_EQ(Focus(), controls_->keysHelp);
+    ASSERT_TRUE(Control("keysHelp")->isVisible());
+    EXPECT_EQ(Focus(), Control("keysHelp"));
     for (const QPoint corner : {QPoint(2, 2), window_->rect().bottomRight() - QPoint(2, 2),
                                 places::TitlePanel.center(), places::ChartPanel.center()})
         EXPECT_TRUE(HelpOnTopAt(corner)) << corner.x() << "," << corner.y();
 
     Press(Qt::Key_Escape);
-    EXPECT_TRUE(controls_->keysHelp->isHidden());
+    EXPECT_TRUE(Control("keysHelp")->isHidden());
     EXPECT_EQ(Focus(), focusBefore);
-    EXPECT_EQ(controls_->titlePanel->isHidden(), !key.onTheTitlePage);
+    EXPECT_EQ(Control("titlePanel")->isHidden(), !key.onTheTitlePage);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,13 +77,14 @@ INSTANTIATE_TEST_SUITE_P(
 // A click on "ein Umlauf" beneath the table hides the table and starts nothing.
 TEST_F(KeysHelpTest, AClickHidesItAndReachesNothingBeneath) {
     Press(Qt::Key_F1, Qt::ShiftModifier);
-    ASSERT_TRUE(controls_->keysHelp->isVisible());
-    const QPoint oneRevolution = controls_->oneRevolutionButton->mapTo(
-        window_.get(), controls_->oneRevolutionButton->rect().center());
+    ASSERT_TRUE(Control("keysHelp")->isVisible());
+    const QPoint oneRevolution =
+        Control<QPushButton>("oneRevolutionButton")
+            ->mapTo(window_.get(), Control<QPushButton>("oneRevolutionButton")->rect().center());
     QTest::mouseClick(window_->childAt(oneRevolution), Qt::LeftButton, {},
                       window_->childAt(oneRevolution)->mapFrom(window_.get(), oneRevolution));
     DispatchPendingEvents();
-    EXPECT_TRUE(controls_->keysHelp->isHidden());
+    EXPECT_TRUE(Control("keysHelp")->isHidden());
     EXPECT_EQ(Engine().ActiveRuns(), 0);
     EXPECT_EQ(DayStepsSinceStart(), 0);
 }
@@ -89,25 +92,25 @@ TEST_F(KeysHelpTest, AClickHidesItAndReachesNothingBeneath) {
 // The speed bar keeps its place under the arrow keys while the table shows; the key
 // of the table hides it again and gives the bar the focus back.
 TEST_F(KeysHelpTest, KeysReachNoControlBeneathWhileItShows) {
-    controls_->speedBar->setFocus();
+    Control<QScrollBar>("speedBar")->setFocus();
     Press(Qt::Key_Question);
-    ASSERT_TRUE(controls_->keysHelp->isVisible());
+    ASSERT_TRUE(Control("keysHelp")->isVisible());
     for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_End, Qt::Key_Space, Qt::Key_Tab})
         Press(key);
-    EXPECT_EQ(controls_->speedBar->Position(), 95);
-    EXPECT_TRUE(controls_->keysHelp->isVisible());
+    EXPECT_EQ(Control<QScrollBar>("speedBar")->value(), 95);
+    EXPECT_TRUE(Control("keysHelp")->isVisible());
     Press(Qt::Key_Question);
-    EXPECT_TRUE(controls_->keysHelp->isHidden());
-    EXPECT_EQ(Focus(), controls_->speedBar);
+    EXPECT_TRUE(Control("keysHelp")->isHidden());
+    EXPECT_EQ(Focus(), Control<QScrollBar>("speedBar"));
 }
 
 // "Info" while the table shows puts the focus on "Simulation" and takes the table away.
 TEST_F(KeysHelpTest, GoesWhenF1ShowsTheTitlePage) {
     Press(Qt::Key_F1, Qt::ShiftModifier);
     Press(Qt::Key_F1);
-    EXPECT_FALSE(controls_->titlePanel->isHidden());
-    EXPECT_TRUE(controls_->keysHelp->isHidden());
-    EXPECT_EQ(Focus(), controls_->simulationButton);
+    EXPECT_FALSE(Control("titlePanel")->isHidden());
+    EXPECT_TRUE(Control("keysHelp")->isHidden());
+    EXPECT_EQ(Focus(), Control<QPushButton>("simulationButton"));
 }
 
 } // namespace

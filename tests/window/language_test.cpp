@@ -2,17 +2,22 @@
 // preferences, the captions and pictures of the language, every caption shown whole in
 // its designed place, and a complete translation.
 
+#include "control.h"
 #include "lesson_images.h"
 #include "pictures/built_in_pictures.h"
 #include "platform/interface_language.h"
 #include "platform/translations.h"
 #include "program_theme.h"
+#include "window/lesson_image_view.h"
 #include "window/simulation_window.h"
-#include "window_controls.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTranslator>
@@ -90,20 +95,22 @@ struct Caption {
 };
 
 const std::vector<Caption> Captions = {
-    {[](SimulationWindow& w) { return WindowControls(w).oneRevolutionButton->text(); },
+    {[](SimulationWindow& w) { return Control<QPushButton>(w, "oneRevolutionButton")->text(); },
      "ein Umlauf", "One orbit"},
-    {[](SimulationWindow& w) { return WindowControls(w).manyRevolutionsButton->text(); },
+    {[](SimulationWindow& w) { return Control<QPushButton>(w, "manyRevolutionsButton")->text(); },
      "viele Umläufe", "Many orbits"},
-    {[](SimulationWindow& w) { return WindowControls(w).stopAtTodayBox->text(); },
+    {[](SimulationWindow& w) { return Control<QCheckBox>(w, "stopAtTodayBox")->text(); },
      "bei heutigem Datum anhalten", "Stop at today's date"},
-    {[](SimulationWindow& w) { return WindowControls(w).orbitWithCoordinatesButton->text(); },
+    {[](SimulationWindow& w) {
+         return Control<QRadioButton>(w, "orbitWithCoordinatesButton")->text();
+     },
      "sichtbar mit Koordinatensystem", "Visible with coordinates"},
-    {[](SimulationWindow& w) { return WindowControls(w).precessionLabel->text(); },
+    {[](SimulationWindow& w) { return Control<QLabel>(w, "precessionLabel")->text(); },
      "Schwarzschild-Präzession", "Schwarzschild precession"},
-    {[](SimulationWindow& w) { return WindowControls(w).skyView->accessibleName(); },
+    {[](SimulationWindow& w) { return Control<LessonImageView>(w, "skyView")->accessibleName(); },
      "Himmelsansicht", "Sky view"},
     {[](SimulationWindow& w) {
-         return WindowControls(w).dateStopResumeButton->accessibleDescription();
+         return Control<QPushButton>(w, "dateStopResumeButton")->accessibleDescription();
      },
      "Setzt die beim heutigen Datum angehaltene Simulation fort",
      "Continues the simulation halted at today's date"},
@@ -120,8 +127,10 @@ TEST_P(WindowLanguage, ShowsThePicturesOfItsLanguage) {
     LanguageWindow window(GetParam());
     const PictureLanguage lettering =
         GetParam() == EnglishLanguage ? PictureLanguage::English : PictureLanguage::German;
-    EXPECT_EQ(WindowControls(*window).titlePicture->pixmap().toImage().convertToFormat(
-                  QImage::Format_RGB32),
+    EXPECT_EQ(Control<QLabel>(*window, "titlePicture")
+                  ->pixmap()
+                  .toImage()
+                  .convertToFormat(QImage::Format_RGB32),
               LoadBuiltInPicture(BuiltInPicture::Title, lettering));
     EXPECT_EQ(ToQImage(window->Engine().Sky().SavedBackground(OrbitView::WithCoordinates)),
               LoadBuiltInPicture(BuiltInPicture::CoordinateSky, lettering));
@@ -136,7 +145,7 @@ struct CaptionSpace {
     QSize given;
 };
 
-CaptionSpace SpaceOf(const Button& button) {
+CaptionSpace SpaceOf(const QPushButton& button) {
     const int margin = button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
     const QFontMetrics metrics(button.font());
     return {QSize(metrics.horizontalAdvance(button.text()), metrics.height()),
@@ -145,12 +154,12 @@ CaptionSpace SpaceOf(const Button& button) {
 
 // Indicator, gap and caption on one line; the hint's height adds margins the design
 // leaves out, so the line's height counts.
-CaptionSpace SpaceOf(const RadioButton& radio) {
+CaptionSpace SpaceOf(const QRadioButton& radio) {
     return {QSize(radio.sizeHint().width(), QFontMetrics(radio.font()).height()), radio.size()};
 }
 
 // The check box wraps its caption beside the indicator.
-CaptionSpace SpaceOf(const CheckBox& box) {
+CaptionSpace SpaceOf(const QCheckBox& box) {
     QStyleOptionButton option;
     option.initFrom(&box);
     const QRect indicator =
@@ -172,16 +181,16 @@ template <typename Control> void ExpectEveryCaptionFits(SimulationWindow& window
 
 TEST_P(WindowLanguage, EveryCaptionFitsItsControl) {
     LanguageWindow window(GetParam());
-    ExpectEveryCaptionFits<Button>(*window);
-    ExpectEveryCaptionFits<RadioButton>(*window);
-    ExpectEveryCaptionFits<CheckBox>(*window);
+    ExpectEveryCaptionFits<QPushButton>(*window);
+    ExpectEveryCaptionFits<QRadioButton>(*window);
+    ExpectEveryCaptionFits<QCheckBox>(*window);
 }
 
 // Labels size themselves to their text: each stays inside its panel and clear of every
 // other control there.
 TEST_P(WindowLanguage, EveryLabelStaysInsideItsPanelAndClearOfTheOthers) {
     LanguageWindow window(GetParam());
-    for (const Label* label : window->findChildren<Label*>()) {
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
         const QWidget* panel = label->parentWidget();
         const std::string name = label->text().toStdString();
         EXPECT_TRUE(panel->rect().contains(label->geometry())) << name;

@@ -7,8 +7,8 @@
 
 #include "lesson/drawing.h"
 #include "lesson/image.h"
+#include "platform/bevelled_panel.h"
 #include "platform/event_pump.h"
-#include "platform/panel.h"
 #include "window/lesson_image_view.h"
 
 #include <QApplication>
@@ -50,9 +50,9 @@ Image Frame(int shade) {
 }
 
 // A window like the sky panel: a panel at (8, 8) holding the views.
-Panel* SkyPanel(QWidget& window) {
+BevelledPanel* SkyPanel(QWidget& window) {
     window.setGeometry(0, 0, Width + 16, Height + 16);
-    auto* panel = new Panel(&window);
+    auto* panel = new BevelledPanel(&window);
     panel->setGeometry(8, 8, Width, Height);
     return panel;
 }
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     bare->setGeometry(0, 0, Width, Height);
 
     QWidget window;
-    Panel* panel = SkyPanel(window);
+    BevelledPanel* panel = SkyPanel(window);
     Image shown = frames[0];
     auto* view = new LessonImageView(panel, shown);
     view->setGeometry(0, 0, Width, Height);

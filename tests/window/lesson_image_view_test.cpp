@@ -7,8 +7,8 @@
 
 #include "lesson/drawing.h"
 #include "lesson/image.h"
+#include "platform/bevelled_panel.h"
 #include "platform/event_pump.h"
-#include "platform/panel.h"
 #include "window/lesson_image_view.h"
 
 #include <QGuiApplication>
@@ -56,7 +56,7 @@ class LessonImageViewTest : public testing::Test {
         holder_->setGeometry(QRect(ViewOnWindow, QSize(ViewWidth, ViewHeight)));
         view_ = new LessonImageView(holder_, image_);
         view_->setGeometry(0, 0, ViewWidth, ViewHeight);
-        cover_ = new Panel(&window_);
+        cover_ = new BevelledPanel(&window_);
         cover_->setGeometry(
             QRect(ViewOnWindow + QPoint(ViewWidth / 2, 0), QSize(ViewWidth, ViewHeight)));
         cover_->hide();
@@ -93,14 +93,14 @@ class LessonImageViewTest : public testing::Test {
 
   public:
     QWidget* Holder() { return holder_; }
-    Panel* Cover() { return cover_; }
+    BevelledPanel* Cover() { return cover_; }
 
   protected:
     Image image_ = PictureOf(StartPixel); // outlives the view, which shows it in place
     QWidget window_;
     QWidget* holder_ = nullptr;
     LessonImageView* view_ = nullptr;
-    Panel* cover_ = nullptr;
+    BevelledPanel* cover_ = nullptr;
 };
 
 TEST_F(LessonImageViewTest, ShowsTheImageOnceShown) {

@@ -1,10 +1,13 @@
 // Whole revolutions at full speed, watched pump by pump.
 
+#include "control.h"
 #include "lesson/sky_view.h"
 #include "simulation/orbit_constants.h"
-#include "window_controls.h"
+#include "window/lesson_image_view.h"
 #include "window_test.h"
 
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace {
@@ -29,7 +32,7 @@ TEST_F(RevolutionRun, OneRevolutionHas5859DayStepsFromOneDayPastPeriapsis) {
     OnDayStep([&](int step) {
         steps.push_back({step, {State().model.starX, State().model.starY}});
     });
-    Click(controls_->oneRevolutionButton);
+    Click(Control<QPushButton>("oneRevolutionButton"));
 
     ASSERT_EQ(steps.size(), 5859u);
     for (std::size_t i = 0; i < steps.size(); ++i)
@@ -47,8 +50,8 @@ TEST_F(RevolutionRun, EveryRunStartsAtPeriapsisAndTheDateGoesOn) {
             firstPixels.push_back({State().model.starX, State().model.starY});
         previousStep = step;
     });
-    Click(controls_->oneRevolutionButton);
-    Click(controls_->oneRevolutionButton);
+    Click(Control<QPushButton>("oneRevolutionButton"));
+    Click(Control<QPushButton>("oneRevolutionButton"));
     EXPECT_EQ(DayStepsSinceStart(), 2 * 5859);
     EXPECT_EQ(firstPixels, (std::vector<SkyPixel>{{193, 632}, {193, 632}}));
 }
@@ -69,14 +72,14 @@ TEST_F(RevolutionRun, RecomposesOnlyWhenThePixelChangesAndPresentsEveryStep) {
                 ASSERT_NE(corner, Marker) << "frame not recomposed after a move, step " << step;
             (now == previous ? kept : recomposed)++;
         }
-        ASSERT_EQ(OnScreen(controls_->skyView, QRect(0, 0, 1, 1)).pixel(0, 0),
+        ASSERT_EQ(OnScreen(Control<LessonImageView>("skyView"), QRect(0, 0, 1, 1)).pixel(0, 0),
                   SkyFrame().pixel(0, 0))
             << "frame not presented in step " << step;
         // Into the lesson's own frame, which only a composition overwrites.
         const_cast<Image&>(Engine().Sky().Frame()).Row(0)[0] = Marker | 0xff000000u;
         previous = now;
     });
-    Click(controls_->oneRevolutionButton);
+    Click(Control<QPushButton>("oneRevolutionButton"));
     EXPECT_GT(recomposed, 1000);
     EXPECT_GT(kept, 3000);
 }
@@ -91,10 +94,10 @@ TEST_F(RevolutionRun, FrameIsTheBackgroundWithTheDiscAtTheStarsPixel) {
         const QImage expected = FrameWithStar(SkyPicture(OrbitView::WithCoordinates),
                                               State().model.starX, State().model.starY);
         ASSERT_EQ(SkyFrame(), expected) << "step " << step;
-        ASSERT_EQ(OnScreen(controls_->skyView), expected) << "step " << step;
+        ASSERT_EQ(OnScreen(Control<LessonImageView>("skyView")), expected) << "step " << step;
     });
-    Click(controls_->orbitWithCoordinatesButton);
-    Click(controls_->oneRevolutionButton);
+    Click(Control<QRadioButton>("orbitWithCoordinatesButton"));
+    Click(Control<QPushButton>("oneRevolutionButton"));
     EXPECT_EQ(seen, checkedSteps);
 }
 

@@ -2,12 +2,16 @@
 // and keys.
 
 #include "beneath_title_page.h"
+#include "control.h"
 #include "platform/handler_guard.h"
 #include "simulation/orbit_constants.h"
-#include "window_controls.h"
 #include "window_test.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <map>
 #include <random>
@@ -28,11 +32,12 @@ TEST_F(Robustness, RunCommandsNestAtMost32Deep) {
     OnDayStep([&](int) {
         deepest = std::max(deepest, Engine().ActiveRuns());
         if (deepest < 40 && Engine().ActiveRuns() == deepest)
-            Click(deepest % 2 ? controls_->manyRevolutionsButton : controls_->oneRevolutionButton);
+            Click(deepest % 2 ? Control<QPushButton>("manyRevolutionsButton")
+                              : Control<QPushButton>("oneRevolutionButton"));
         if (DayStepsSinceStart() > 200)
-            Click(controls_->newButton);
+            Click(Control<QPushButton>("newButton"));
     });
-    Click(controls_->oneRevolutionButton);
+    Click(Control<QPushButton>("oneRevolutionButton"));
     EXPECT_EQ(deepest, 32);
     EXPECT_EQ(Engine().ActiveRuns(), 0);
 }
@@ -74,31 +79,31 @@ TEST_F(Robustness, RandomClicksAndKeysKeepTheInvariants) {
     std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-    const std::vector<QWidget*> controls{controls_->oneRevolutionButton,
-                                         controls_->manyRevolutionsButton,
-                                         controls_->pauseButton,
-                                         controls_->resumeButton,
-                                         controls_->infoButton,
-                                         controls_->simulationButton,
-                                         controls_->newButton,
-                                         controls_->invertButton,
-                                         controls_->orbitHiddenButton,
-                                         controls_->orbitShownButton,
-                                         controls_->orbitWithCoordinatesButton,
-                                         controls_->precessionOnButton,
-                                         controls_->precessionOffButton,
-                                         controls_->chartShownButton,
-                                         controls_->chartHiddenButton,
-                                         controls_->stopAtTodayBox,
-                                         controls_->dateStopResumeButton};
+    const std::vector<QWidget*> controls{Control<QPushButton>("oneRevolutionButton"),
+                                         Control<QPushButton>("manyRevolutionsButton"),
+                                         Control<QPushButton>("pauseButton"),
+                                         Control<QPushButton>("resumeButton"),
+                                         Control<QPushButton>("infoButton"),
+                                         Control<QPushButton>("simulationButton"),
+                                         Control<QPushButton>("newButton"),
+                                         Control<QPushButton>("invertButton"),
+                                         Control<QRadioButton>("orbitHiddenButton"),
+                                         Control<QRadioButton>("orbitShownButton"),
+                                         Control<QRadioButton>("orbitWithCoordinatesButton"),
+                                         Control<QRadioButton>("precessionOnButton"),
+                                         Control<QRadioButton>("precessionOffButton"),
+                                         Control<QRadioButton>("chartShownButton"),
+                                         Control<QRadioButton>("chartHiddenButton"),
+                                         Control<QCheckBox>("stopAtTodayBox"),
+                                         Control<QPushButton>("dateStopResumeButton")};
     const int Actions = static_cast<int>(setting("ORVANI_SOAK_CLICKS", 2500));
     int actions = 0;
     std::map<std::string, int> violations;
     int keysOnTheTitlePage = 0;
     long double lastMJD = State().model.currentMjd;
     auto reachable = [&](QWidget* w) {
-        if (!controls_->titlePanel->isHidden())
-            return w == controls_->simulationButton;
+        if (!Control("titlePanel")->isHidden())
+            return w == Control<QPushButton>("simulationButton");
         return w->isVisibleTo(window_.get()) && w->isEnabled();
     };
     auto clickSomething = [&] {
@@ -111,10 +116,10 @@ TEST_F(Robustness, RandomClicksAndKeysKeepTheInvariants) {
     auto pressSomething = [&] {
         const SoakKey& key = SoakKeys[random() % std::size(SoakKeys)];
         QWidget* focus = QApplication::focusWidget();
-        if (focus == nullptr || (key.pressesAButton && focus == controls_->endButton))
+        if (focus == nullptr || (key.pressesAButton && focus == Control<QPushButton>("endButton")))
             return;
         ++actions;
-        const bool onTitlePage = !controls_->titlePanel->isHidden();
+        const bool onTitlePage = !Control("titlePanel")->isHidden();
         const BeneathTitlePage before = StateBeneathTitlePage(*window_);
         QTest::keyClick(focus, key.key, key.modifiers);
         if (onTitlePage) {
@@ -122,9 +127,9 @@ TEST_F(Robustness, RandomClicksAndKeysKeepTheInvariants) {
             violations["a key on the title page changed something beneath it"] +=
                 StateBeneathTitlePage(*window_) != before;
             violations["a key on the title page did other than Simulation would"] +=
-                !controls_->titlePanel->isHidden() == key.pressesAButton;
+                !Control("titlePanel")->isHidden() == key.pressesAButton;
         }
-        controls_->speedBar->SetPosition(100);
+        Control<QScrollBar>("speedBar")->setValue(100);
     };
     auto actSomehow = [&] {
         if (random() % 2 == 0)
@@ -134,13 +139,15 @@ TEST_F(Robustness, RandomClicksAndKeysKeepTheInvariants) {
     };
     SetPumpHook([&] {
         violations["Pause and Weiter both or neither shown"] +=
-            !controls_->pauseButton->isHidden() == !controls_->resumeButton->isHidden();
+            !Control<QPushButton>("pauseButton")->isHidden() ==
+            !Control<QPushButton>("resumeButton")->isHidden();
         // Winding down releases the pause behind the buttons' back.
         violations["Weiter shown while not paused"] +=
-            actions < Actions && !controls_->resumeButton->isHidden() && !State().run.paused;
+            actions < Actions && !Control<QPushButton>("resumeButton")->isHidden() &&
+            !State().run.paused;
         violations["the focus beneath the title page"] +=
-            !controls_->titlePanel->isHidden() &&
-            QApplication::focusWidget() != controls_->simulationButton;
+            !Control("titlePanel")->isHidden() &&
+            QApplication::focusWidget() != Control<QPushButton>("simulationButton");
         if (State().model.currentMjd != lastMJD && State().model.currentMjd != lastMJD + 1 &&
             State().model.currentMjd != orbit::StartMJD)
             ++violations["the date jumped"];
@@ -158,7 +165,7 @@ TEST_F(Robustness, RandomClicksAndKeysKeepTheInvariants) {
     EXPECT_EQ(violations, (std::map<std::string, int>{}));
     EXPECT_GT(keysOnTheTitlePage, Actions / 50);
     EXPECT_EQ(Engine().ActiveRuns(), 0);
-    Click(controls_->endButton);
+    Click(Control<QPushButton>("endButton"));
     EXPECT_FALSE(window_->isVisible());
 }
 

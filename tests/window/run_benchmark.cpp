@@ -2,15 +2,17 @@
 // bare loop measured in the same process (copy the 500 × 700 frame to the sky view,
 // repaint, pump), and the processor time a paused run uses while it waits.
 
+#include "control.h"
 #include "lesson/drawing.h"
-#include "platform/application.h"
+#include "platform/application_setup.h"
 #include "platform/event_pump.h"
 #include "platform/style_manager.h"
 #include "window/lesson_image_view.h"
 #include "window/simulation_window.h"
-#include "window_controls.h"
 
 #include <QElapsedTimer>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -24,7 +26,7 @@ constexpr int StepsPerRevolution = 5859;
 
 double BareLoopStepsPerSecond(SimulationWindow& form) {
     // A view of its own over the sky view, showing a copy of the frame.
-    LessonImageView* skyView = WindowControls(form).skyView;
+    LessonImageView* skyView = Control<LessonImageView>(form, "skyView");
     const Image& frame = form.Engine().Sky().Frame();
     Image shown(frame.Width(), frame.Height());
     LessonImageView bare(skyView->parentWidget(), shown);
@@ -43,7 +45,7 @@ double BareLoopStepsPerSecond(SimulationWindow& form) {
 double RunStepsPerSecond(SimulationWindow& form) {
     QElapsedTimer timer;
     timer.start();
-    WindowControls(form).oneRevolutionButton->click();
+    Control<QPushButton>(form, "oneRevolutionButton")->click();
     return StepsPerRevolution / (timer.nsecsElapsed() / 1e9);
 }
 
@@ -55,15 +57,15 @@ double ProcessorSecondsWhilePaused(SimulationWindow& form, int milliseconds) {
         if (++steps != 10)
             return;
         SetPumpHook({}); // a hook keeps the wait from blocking
-        WindowControls(form).pauseButton->click();
+        Control<QPushButton>(form, "pauseButton")->click();
         start = std::clock();
         QTimer::singleShot(milliseconds, [&] {
             end = std::clock();
             form.Engine().RequestStop();
-            WindowControls(form).resumeButton->click();
+            Control<QPushButton>(form, "resumeButton")->click();
         });
     });
-    WindowControls(form).oneRevolutionButton->click();
+    Control<QPushButton>(form, "oneRevolutionButton")->click();
     return static_cast<double>(end - start) / CLOCKS_PER_SEC;
 }
 
@@ -73,15 +75,16 @@ int main(int argc, char** argv) {
     // Headless on a screen large enough for the window, unless a display is given.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ORVANI_OFFSCREEN_CONFIG);
-    Application application(argc, argv);
-    application.Initialize();
+    PrepareApplication();
+    QApplication application(argc, argv);
+    SetUpApplication();
     ApplyTheme();
     SimulationWindow form;
     form.ShowMaximised();
     while (!form.FirstActivationDone())
         QTest::qWait(10);
-    WindowControls(form).simulationButton->click();
-    WindowControls(form).speedBar->setValue(100);
+    Control<QPushButton>(form, "simulationButton")->click();
+    Control<QScrollBar>(form, "speedBar")->setValue(100);
     DispatchPendingEvents();
 
     // Alternating rounds, best of each, so that a busy moment of the machine does not

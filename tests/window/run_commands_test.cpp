@@ -1,11 +1,15 @@
 // The run commands given during runs, through real clicks in the pumps of chosen day
 // steps.
 
+#include "control.h"
 #include "lesson/sky_view.h"
 #include "simulation/orbit_constants.h"
-#include "window_controls.h"
+#include "window/lesson_image_view.h"
 #include "window_test.h"
 
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace {
@@ -34,9 +38,9 @@ TEST_F(RunCommands, NestedOneRevolutionRunsWholeThenTheOuterRevolutionResumes) {
     OnDayStep([&](int step) {
         Record(step);
         if (step == 100)
-            Click(controls_->oneRevolutionButton);
+            Click(Control<QPushButton>("oneRevolutionButton"));
     });
-    Click(controls_->oneRevolutionButton);
+    Click(Control<QPushButton>("oneRevolutionButton"));
     EXPECT_TRUE(StepsInOrder());
     EXPECT_EQ(LastStep(), 100 + 5859 + (5859 - 100));
     EXPECT_EQ(Engine().ActiveRuns(), 0);
@@ -48,18 +52,18 @@ TEST_F(RunCommands, NestedOneRevolutionInAPausedRunReleasesItAndOffersPause) {
         [&](int step) {
             Record(step);
             if (step == 100)
-                Click(controls_->pauseButton);
+                Click(Control<QPushButton>("pauseButton"));
         },
         [&](int) {
             if (!nestedStarted) {
                 nestedStarted = true;
-                Click(controls_->oneRevolutionButton);
+                Click(Control<QPushButton>("oneRevolutionButton"));
             }
         });
-    Click(controls_->oneRevolutionButton);
+    Click(Control<QPushButton>("oneRevolutionButton"));
     EXPECT_EQ(LastStep(), 100 + 5859 + (5859 - 100));
-    EXPECT_TRUE(controls_->resumeButton->isHidden());
-    EXPECT_FALSE(controls_->pauseButton->isHidden());
+    EXPECT_TRUE(Control<QPushButton>("resumeButton")->isHidden());
+    EXPECT_FALSE(Control<QPushButton>("pauseButton")->isHidden());
     EXPECT_FALSE(State().run.paused);
 }
 
@@ -70,14 +74,14 @@ TEST_F(RunCommands, ResetWhileRunningEndsEveryRunWithoutAnotherStep) {
         if (neuDone && step > 0)
             ++stepsAfterNeu;
         if (step == 500 && !neuDone) {
-            Click(controls_->oneRevolutionButton); // a nested run as well
+            Click(Control<QPushButton>("oneRevolutionButton")); // a nested run as well
         }
         if (step == 600 && !neuDone) {
             neuDone = true;
-            Click(controls_->newButton);
+            Click(Control<QPushButton>("newButton"));
         }
     });
-    Click(controls_->manyRevolutionsButton);
+    Click(Control<QPushButton>("manyRevolutionsButton"));
     EXPECT_EQ(stepsAfterNeu, 0);
     EXPECT_EQ(State().model.currentMjd, orbit::StartMJD);
     EXPECT_EQ(DateFields(), (std::vector<std::string>{"4", "5", "2002"}));
@@ -97,7 +101,7 @@ TEST_F(RunCommands, ResetWhilePausedEndsThePausedRunAndOffersPause) {
             if (neuDone && step > 0)
                 ++stepsAfterNeu;
             if (step == 300)
-                Click(controls_->pauseButton);
+                Click(Control<QPushButton>("pauseButton"));
         },
         [&](int) {
             if (neuDone) {
@@ -105,23 +109,23 @@ TEST_F(RunCommands, ResetWhilePausedEndsThePausedRunAndOffersPause) {
                 return;
             }
             neuDone = true;
-            Click(controls_->newButton);
+            Click(Control<QPushButton>("newButton"));
         });
-    Click(controls_->oneRevolutionButton);
+    Click(Control<QPushButton>("oneRevolutionButton"));
     EXPECT_EQ(DateFields(), (std::vector<std::string>{"4", "5", "2002"}));
     EXPECT_EQ(stepsAfterNeu, 0);
     EXPECT_EQ(waitsAfterNeu, 0);
     EXPECT_EQ(State().model.currentMjd, orbit::StartMJD);
     EXPECT_FALSE(State().run.paused);
-    EXPECT_TRUE(controls_->resumeButton->isHidden());
-    EXPECT_FALSE(controls_->pauseButton->isHidden());
+    EXPECT_TRUE(Control<QPushButton>("resumeButton")->isHidden());
+    EXPECT_FALSE(Control<QPushButton>("pauseButton")->isHidden());
     EXPECT_EQ(Engine().ActiveRuns(), 0);
 }
 
 // "Neu" after the halt at today's date ends the halted run and offers the stop again,
 // unticked, with nothing for the date panel's "Weiter" to continue.
 TEST_F(RunCommands, ResetAfterTheDateStopEndsTheHaltedRun) {
-    Click(controls_->stopAtTodayBox);
+    Click(Control<QCheckBox>("stopAtTodayBox"));
     int stepsAfterNeu = 0;
     int waits = 0;
     bool neuDone = false;
@@ -134,17 +138,17 @@ TEST_F(RunCommands, ResetAfterTheDateStopEndsTheHaltedRun) {
             ++waits;
             if (!neuDone) {
                 neuDone = true;
-                Click(controls_->newButton);
+                Click(Control<QPushButton>("newButton"));
             }
         });
-    Click(controls_->manyRevolutionsButton);
+    Click(Control<QPushButton>("manyRevolutionsButton"));
     EXPECT_EQ(stepsAfterNeu, 0);
     EXPECT_EQ(waits, 1);
     EXPECT_EQ(Engine().ActiveRuns(), 0);
-    EXPECT_FALSE(controls_->stopAtTodayBox->isHidden());
-    EXPECT_FALSE(controls_->stopAtTodayBox->Checked());
-    EXPECT_FALSE(controls_->dateStopResumeButton->isHidden());
-    EXPECT_FALSE(controls_->dateStopResumeButton->isEnabled());
+    EXPECT_FALSE(Control<QCheckBox>("stopAtTodayBox")->isHidden());
+    EXPECT_FALSE(Control<QCheckBox>("stopAtTodayBox")->isChecked());
+    EXPECT_FALSE(Control<QPushButton>("dateStopResumeButton")->isHidden());
+    EXPECT_FALSE(Control<QPushButton>("dateStopResumeButton")->isEnabled());
     EXPECT_TRUE(State().run.dateStopArmed);
 }
 
@@ -162,7 +166,7 @@ TEST_P(EndCommand, EndsEveryRunWithoutAnotherStepThenClosesTheWindow) {
     bool openWhileUnwinding = false;
     auto clickEnde = [&] {
         endeDone = true;
-        Click(controls_->endButton);
+        Click(Control<QPushButton>("endButton"));
         openWhileUnwinding = window_->isVisible();
     };
     OnDayStep(
@@ -170,10 +174,10 @@ TEST_P(EndCommand, EndsEveryRunWithoutAnotherStepThenClosesTheWindow) {
             if (endeDone)
                 ++stepsAfterEnde;
             if (step == 50 && GetParam().nested)
-                Click(controls_->manyRevolutionsButton);
+                Click(Control<QPushButton>("manyRevolutionsButton"));
             if (step == 300 && !endeDone) {
                 if (GetParam().paused)
-                    Click(controls_->pauseButton);
+                    Click(Control<QPushButton>("pauseButton"));
                 else
                     clickEnde();
             }
@@ -182,7 +186,7 @@ TEST_P(EndCommand, EndsEveryRunWithoutAnotherStepThenClosesTheWindow) {
             if (!endeDone)
                 clickEnde();
         });
-    Click(controls_->manyRevolutionsButton);
+    Click(Control<QPushButton>("manyRevolutionsButton"));
     EXPECT_EQ(stepsAfterEnde, 0);
     EXPECT_TRUE(openWhileUnwinding) << "the window stays until the runs have returned";
     EXPECT_FALSE(window_->isVisible());
@@ -197,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EndCommand,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunCommands, EndWhenIdleClosesAtOnce) {
-    Click(controls_->endButton);
+    Click(Control<QPushButton>("endButton"));
     EXPECT_FALSE(window_->isVisible());
 }
 
@@ -206,13 +210,13 @@ TEST_F(RunCommands, PrecessionSwitchedDuringManyRevolutionsCountsFromTheNextRevo
     OnDayStep([&](int step) {
         omegaAt[step] = State().model.periapsisArgument;
         if (step == 100)
-            Click(controls_->precessionOnButton);
+            Click(Control<QRadioButton>("precessionOnButton"));
         if (step == 6000)
-            Click(controls_->precessionOffButton);
+            Click(Control<QRadioButton>("precessionOffButton"));
         if (step == 11720)
             StopRun();
     });
-    Click(controls_->manyRevolutionsButton);
+    Click(Control<QPushButton>("manyRevolutionsButton"));
     const long double w0 = orbit::InitialPeriapsisArgument;
     EXPECT_EQ(omegaAt[5859], w0);
     EXPECT_EQ(omegaAt[5860], w0 + orbit::PrecessionStep);
@@ -224,16 +228,15 @@ TEST_F(RunCommands, InfoDuringARunCoversTheWindowAndTheRunGoesOn) {
     bool frameBackAfterSimulation = false;
     OnDayStep([&](int step) {
         if (step == 100)
-            Click(controls_->infoButton);
+            Click(Control<QPushButton>("infoButton"));
         if (step == 150)
-            coveredDuringRun = !controls_->titlePanel->isHidden();
+            coveredDuringRun = !Control("titlePanel")->isHidden();
         if (step == 200)
-            Click(controls_->simulationButton);
+            Click(Control<QPushButton>("simulationButton"));
         if (step == 201)
-            frameBackAfterSimulation =
-                OnScreen(controls_->skyView) == SkyFrame();
+            frameBackAfterSimulation = OnScreen(Control<LessonImageView>("skyView")) == SkyFrame();
     });
-    Click(controls_->oneRevolutionButton);
+    Click(Control<QPushButton>("oneRevolutionButton"));
     EXPECT_TRUE(coveredDuringRun);
     EXPECT_TRUE(frameBackAfterSimulation);
     EXPECT_EQ(DayStepsSinceStart(), 5859);
@@ -244,74 +247,73 @@ TEST_F(RunCommands, InversionDuringARunRedrawsAtOnceAndTheRunCarriesOn) {
     QImage expected;
     OnDayStep([&](int step) {
         if (step == 100) {
-            Click(controls_->invertButton);
-            shownAfterInversion = OnScreen(controls_->skyView);
+            Click(Control<QPushButton>("invertButton"));
+            shownAfterInversion = OnScreen(Control<LessonImageView>("skyView"));
             expected = FrameWithStar(SkyPicture(OrbitView::Hidden), State().model.starX,
                                      State().model.starY);
         }
     });
-    Click(controls_->oneRevolutionButton);
+    Click(Control<QPushButton>("oneRevolutionButton"));
     EXPECT_EQ(shownAfterInversion, expected);
     EXPECT_EQ(State().display.starColour, QColor(Qt::blue).rgb());
-    EXPECT_EQ(SkyPicture(OrbitView::Hidden),
-              SavedBackground(OrbitView::Hidden))
+    EXPECT_EQ(SkyPicture(OrbitView::Hidden), SavedBackground(OrbitView::Hidden))
         << "two inversions give the stored picture back";
     EXPECT_EQ(DayStepsSinceStart(), 5859);
 }
 
 TEST_F(RunCommands, PauseWhileIdleIsClearedByTheNextRunWhichOffersPause) {
-    Click(controls_->pauseButton);
+    Click(Control<QPushButton>("pauseButton"));
     EXPECT_TRUE(State().run.paused);
-    EXPECT_FALSE(controls_->resumeButton->isHidden());
+    EXPECT_FALSE(Control<QPushButton>("resumeButton")->isHidden());
     bool pauseShownInTheRun = false;
     OnDayStep([&](int step) {
         if (step == 1)
-            pauseShownInTheRun = !controls_->pauseButton->isHidden();
+            pauseShownInTheRun = !Control<QPushButton>("pauseButton")->isHidden();
     });
-    Click(controls_->oneRevolutionButton);
+    Click(Control<QPushButton>("oneRevolutionButton"));
     EXPECT_EQ(DayStepsSinceStart(), 5859);
     EXPECT_TRUE(pauseShownInTheRun);
-    EXPECT_FALSE(controls_->pauseButton->isHidden());
+    EXPECT_FALSE(Control<QPushButton>("pauseButton")->isHidden());
     EXPECT_FALSE(State().run.paused);
 }
 
 // Paused at today's date and by "Pause" as well: the date panel's "Weiter" lets the run
 // go on, and the run panel offers "Pause" again.
 TEST_F(RunCommands, TheDatePanelsResumeAfterPauseLeavesPauseOffered) {
-    Click(controls_->stopAtTodayBox);
+    Click(Control<QCheckBox>("stopAtTodayBox"));
     bool released = false;
     OnDayStep({}, [&](int) {
         if (released)
             return;
         released = true;
-        Click(controls_->pauseButton);
-        Click(controls_->dateStopResumeButton);
+        Click(Control<QPushButton>("pauseButton"));
+        Click(Control<QPushButton>("dateStopResumeButton"));
         EXPECT_FALSE(State().run.paused);
-        EXPECT_FALSE(controls_->pauseButton->isHidden());
+        EXPECT_FALSE(Control<QPushButton>("pauseButton")->isHidden());
         StopRun();
     });
-    Click(controls_->manyRevolutionsButton);
+    Click(Control<QPushButton>("manyRevolutionsButton"));
     EXPECT_TRUE(released) << "the run never halted at today's date";
 }
 
 TEST_F(RunCommands, KeyboardFocusStaysOnThePlaceOfPauseAndResume) {
     window_->activateWindow();
-    controls_->pauseButton->setFocus();
-    QTest::keyClick(controls_->pauseButton, Qt::Key_Space);
+    Control<QPushButton>("pauseButton")->setFocus();
+    QTest::keyClick(Control<QPushButton>("pauseButton"), Qt::Key_Space);
     EXPECT_TRUE(State().run.paused);
-    ASSERT_TRUE(controls_->resumeButton->hasFocus());
-    QTest::keyClick(controls_->resumeButton, Qt::Key_Space);
+    ASSERT_TRUE(Control<QPushButton>("resumeButton")->hasFocus());
+    QTest::keyClick(Control<QPushButton>("resumeButton"), Qt::Key_Space);
     EXPECT_FALSE(State().run.paused);
-    EXPECT_TRUE(controls_->pauseButton->hasFocus());
+    EXPECT_TRUE(Control<QPushButton>("pauseButton")->hasFocus());
 }
 
 TEST_F(RunCommands, ViewAndChartChoicesOnlyShowAndHide) {
-    Click(controls_->chartShownButton);
-    EXPECT_FALSE(controls_->chartPanel->isHidden());
-    Click(controls_->chartHiddenButton);
-    EXPECT_TRUE(controls_->chartPanel->isHidden());
-    Click(controls_->infoButton);
-    EXPECT_FALSE(controls_->titlePanel->isHidden());
+    Click(Control<QRadioButton>("chartShownButton"));
+    EXPECT_FALSE(Control("chartPanel")->isHidden());
+    Click(Control<QRadioButton>("chartHiddenButton"));
+    EXPECT_TRUE(Control("chartPanel")->isHidden());
+    Click(Control<QPushButton>("infoButton"));
+    EXPECT_FALSE(Control("titlePanel")->isHidden());
 }
 
 } // namespace

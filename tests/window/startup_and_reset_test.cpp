@@ -1,10 +1,15 @@
 // The state after start-up, and "Neu" bringing it back.
 
+#include "control.h"
 #include "lesson/sky_view.h"
 #include "simulation/orbit_constants.h"
-#include "window_controls.h"
+#include "window/lesson_image_view.h"
 #include "window_test.h"
 
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <set>
 
 namespace {
@@ -33,14 +38,14 @@ class StartupAndReset : public WindowTest {
                 State().display.starColour,
                 State().display.traceColour,
                 State().run.dateStopArmed,
-                !controls_->stopAtTodayBox->isHidden(),
-                controls_->stopAtTodayBox->Checked(),
-                !controls_->dateStopResumeButton->isHidden(),
+                !Control<QCheckBox>("stopAtTodayBox")->isHidden(),
+                Control<QCheckBox>("stopAtTodayBox")->isChecked(),
+                !Control<QPushButton>("dateStopResumeButton")->isHidden(),
                 SkyPicture(OrbitView::Hidden),
                 SkyPicture(OrbitView::Shown),
                 SkyPicture(OrbitView::WithCoordinates),
                 SkyFrame(),
-                OnScreen(controls_->skyView)};
+                OnScreen(Control<LessonImageView>("skyView"))};
     }
 
     static QImage Inverted(QImage image) {
@@ -54,7 +59,7 @@ class StartupAndReset : public WindowTest {
             if (step == days)
                 StopRun();
         });
-        Click(controls_->manyRevolutionsButton);
+        Click(Control<QPushButton>("manyRevolutionsButton"));
         SetPumpHook({});
     }
 };
@@ -65,14 +70,11 @@ TEST_F(StartupAndReset, AfterActivationTheSkyIsInvertedWithAYellowStar) {
     EXPECT_EQ(State().display.starColour, QColor(Qt::yellow).rgb());
     EXPECT_EQ(State().display.traceColour, QColor(Qt::cyan).rgb());
     EXPECT_EQ((SkyPixel{State().model.starX, State().model.starY}), (SkyPixel{194, 632}));
-    EXPECT_EQ(SkyPicture(OrbitView::Hidden),
-              Inverted(SavedBackground(OrbitView::Hidden)));
-    EXPECT_EQ(SkyPicture(OrbitView::Shown),
-              Inverted(SavedBackground(OrbitView::Shown)));
+    EXPECT_EQ(SkyPicture(OrbitView::Hidden), Inverted(SavedBackground(OrbitView::Hidden)));
+    EXPECT_EQ(SkyPicture(OrbitView::Shown), Inverted(SavedBackground(OrbitView::Shown)));
     EXPECT_EQ(SkyPicture(OrbitView::WithCoordinates),
               Inverted(SavedBackground(OrbitView::WithCoordinates)));
-    EXPECT_EQ(SkyFrame(),
-              FrameWithStar(SkyPicture(OrbitView::Hidden), 194, 632));
+    EXPECT_EQ(SkyFrame(), FrameWithStar(SkyPicture(OrbitView::Hidden), 194, 632));
     EXPECT_EQ(SkyFrame().pixel(194, 632), QColor(Qt::yellow).rgb());
     EXPECT_EQ(SkyFrame().pixel(0, 0), QColor(Qt::black).rgb()) << "black sky";
 }
@@ -83,36 +85,36 @@ TEST_F(StartupAndReset, TheFirstViewOfTheSimulationIsTheStartLookOfNeu) {
     const StartLook first = Look();
     EXPECT_EQ(first.screen.pixel(194, 632), QColor(Qt::yellow).rgb());
     EXPECT_EQ(first.screen, first.frame);
-    Click(controls_->newButton);
+    Click(Control<QPushButton>("newButton"));
     EXPECT_EQ(first, Look());
 }
 
 TEST_F(StartupAndReset, ResetAfterRunsAndInversionsRestoresTheStartLook) {
-    Click(controls_->newButton); // the start look, presented
+    Click(Control<QPushButton>("newButton")); // the start look, presented
     const StartLook start = Look();
     for (int inversions = 1; inversions <= 3; ++inversions) {
         RunSomeDays(200);
         for (int i = 0; i < inversions; ++i)
-            Click(controls_->invertButton);
-        Click(controls_->newButton);
+            Click(Control<QPushButton>("invertButton"));
+        Click(Control<QPushButton>("newButton"));
         EXPECT_EQ(Look(), start) << "after " << inversions << " inversions";
     }
 }
 
 TEST_F(StartupAndReset, ResetTwiceEqualsNeuOnce) {
-    Click(controls_->orbitShownButton);
+    Click(Control<QRadioButton>("orbitShownButton"));
     RunSomeDays(300);
-    Click(controls_->newButton);
+    Click(Control<QPushButton>("newButton"));
     const StartLook once = Look();
-    Click(controls_->newButton);
+    Click(Control<QPushButton>("newButton"));
     EXPECT_EQ(Look(), once);
 }
 
 TEST_F(StartupAndReset, ResetWithPrecessionAndOrbitLeavesOneTracePixelAtTheStart) {
-    Click(controls_->orbitShownButton);
-    Click(controls_->precessionOnButton);
+    Click(Control<QRadioButton>("orbitShownButton"));
+    Click(Control<QRadioButton>("precessionOnButton"));
     RunSomeDays(300);
-    Click(controls_->newButton);
+    Click(Control<QPushButton>("newButton"));
     for (OrbitView view : {OrbitView::Shown, OrbitView::WithCoordinates}) {
         const QImage image = SkyPicture(view);
         const QImage inverted = Inverted(SavedBackground(view));
@@ -128,19 +130,19 @@ TEST_F(StartupAndReset, ResetWithPrecessionAndOrbitLeavesOneTracePixelAtTheStart
 
 // "Neu" keeps the choices, the speed and the chart, and clears the pause.
 TEST_F(StartupAndReset, ResetLeavesChoicesSpeedAndChartAloneAndClearsThePause) {
-    Click(controls_->orbitWithCoordinatesButton);
-    Click(controls_->precessionOnButton);
-    Click(controls_->chartShownButton);
+    Click(Control<QRadioButton>("orbitWithCoordinatesButton"));
+    Click(Control<QRadioButton>("precessionOnButton"));
+    Click(Control<QRadioButton>("chartShownButton"));
     SetSpeed(42);
-    Click(controls_->pauseButton);
-    Click(controls_->newButton);
-    EXPECT_TRUE(controls_->orbitWithCoordinatesButton->Checked());
-    EXPECT_TRUE(controls_->precessionOnButton->Checked());
-    EXPECT_FALSE(controls_->chartPanel->isHidden());
-    EXPECT_EQ(controls_->speedBar->Position(), 42);
+    Click(Control<QPushButton>("pauseButton"));
+    Click(Control<QPushButton>("newButton"));
+    EXPECT_TRUE(Control<QRadioButton>("orbitWithCoordinatesButton")->isChecked());
+    EXPECT_TRUE(Control<QRadioButton>("precessionOnButton")->isChecked());
+    EXPECT_FALSE(Control("chartPanel")->isHidden());
+    EXPECT_EQ(Control<QScrollBar>("speedBar")->value(), 42);
     EXPECT_FALSE(State().run.paused);
-    EXPECT_TRUE(controls_->resumeButton->isHidden());
-    EXPECT_FALSE(controls_->pauseButton->isHidden());
+    EXPECT_TRUE(Control<QPushButton>("resumeButton")->isHidden());
+    EXPECT_FALSE(Control<QPushButton>("pauseButton")->isHidden());
     EXPECT_EQ(State().display.chartTime, 0.0);
     EXPECT_TRUE(State().run.stopRequested);
 }

@@ -4,10 +4,12 @@
 // "ein Umlauf".
 
 #include "beneath_title_page.h"
-#include "window_controls.h"
+#include "control.h"
 #include "window_test.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -65,34 +67,34 @@ class TitlePage : public WindowTest {
 TEST_F(TitlePage, NoKeyReachesTheControlsBeneath) {
     for (const TitlePageKey& key : TitlePageKeys) {
         SCOPED_TRACE(key.name);
-        Click(controls_->infoButton);
+        Click(Control<QPushButton>("infoButton"));
         const BeneathTitlePage before = Now();
-        for (int press = 0; press < 3 && !controls_->titlePanel->isHidden(); ++press) {
+        for (int press = 0; press < 3 && !Control("titlePanel")->isHidden(); ++press) {
             Press(key);
             EXPECT_EQ(Now(), before);
         }
-        EXPECT_EQ(!controls_->titlePanel->isHidden(), !key.opensTheSimulation);
+        EXPECT_EQ(!Control("titlePanel")->isHidden(), !key.opensTheSimulation);
         EXPECT_EQ(Focus(), key.opensTheSimulation
-                               ? static_cast<QWidget*>(controls_->oneRevolutionButton)
-                               : static_cast<QWidget*>(controls_->simulationButton));
+                               ? static_cast<QWidget*>(Control<QPushButton>("oneRevolutionButton"))
+                               : static_cast<QWidget*>(Control<QPushButton>("simulationButton")));
     }
 }
 
 TEST_F(TitlePage, InfoAndF1PutTheFocusOnSimulationAndNothingBeneathTakesItBack) {
     const std::vector<std::pair<const char*, std::function<void()>>> ways = {
-        {"Info", [this] { Click(controls_->infoButton); }},
+        {"Info", [this] { Click(Control<QPushButton>("infoButton")); }},
         {"F1", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1); }},
     };
     for (const auto& [name, showInfo] : ways) {
         SCOPED_TRACE(name);
-        controls_->speedBar->setFocus();
+        Control<QScrollBar>("speedBar")->setFocus();
         showInfo();
-        ASSERT_FALSE(controls_->titlePanel->isHidden());
-        EXPECT_EQ(Focus(), controls_->simulationButton);
-        controls_->endButton->setFocus(Qt::TabFocusReason);
-        EXPECT_EQ(Focus(), controls_->simulationButton) << "the focus went beneath";
-        Click(controls_->simulationButton);
-        EXPECT_EQ(Focus(), controls_->oneRevolutionButton);
+        ASSERT_FALSE(Control("titlePanel")->isHidden());
+        EXPECT_EQ(Focus(), Control<QPushButton>("simulationButton"));
+        Control<QPushButton>("endButton")->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(Focus(), Control<QPushButton>("simulationButton")) << "the focus went beneath";
+        Click(Control<QPushButton>("simulationButton"));
+        EXPECT_EQ(Focus(), Control<QPushButton>("oneRevolutionButton"));
     }
 }
 

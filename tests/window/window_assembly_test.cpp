@@ -2,12 +2,13 @@
 // Until then the window holds the title page alone; from then on it is, control by
 // control and pixel by pixel, the window made whole at once.
 
+#include "control.h"
 #include "platform/event_pump.h"
 #include "program_theme.h"
 #include "window/simulation_window.h"
-#include "window_controls.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -74,9 +75,8 @@ TEST_F(WindowAssemblyTest, TitlePageFirstHoldsTheTitlePageAloneUntilItsFirstActi
     QStringList names;
     for (const QWidget* control : window.findChildren<QWidget*>())
         names << control->objectName();
-    EXPECT_EQ(names,
-              QStringList({"backdrop", "titlePanel", "titlePicture", "creditLabel",
-                           "simulationButton"}));
+    EXPECT_EQ(names, QStringList({"backdrop", "titlePanel", "titlePicture", "creditLabel",
+                                  "simulationButton"}));
 }
 
 // What a window shows and offers: its controls, its tab chain, and its pixels with the
@@ -91,7 +91,7 @@ struct Seen {
 Seen SeenIn(Assembly assembly) {
     const std::unique_ptr<SimulationWindow> window = ShownAndActivated(assembly);
     Seen seen{ControlTree(*window), TabChain(*window), window->grab().toImage(), {}};
-    WindowControls(*window).simulationButton->click();
+    Control<QPushButton>(*window, "simulationButton")->click();
     DispatchPendingEvents();
     seen.simulation = window->grab().toImage();
     return seen;

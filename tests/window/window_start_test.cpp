@@ -1,14 +1,22 @@
 // The main window at start: title, size, icon, fonts, readable text on every ground,
 // the focus on "Simulation", and the window maximised over the screen.
 
+#include "control.h"
+#include "platform/bevelled_panel.h"
 #include "platform/event_pump.h"
+#include "platform/read_only_field.h"
 #include "program_theme.h"
 #include "window/simulation_window.h"
 #include "window/window_icon.h"
-#include "window_controls.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTest>
 #include <cmath>
@@ -30,6 +38,11 @@ double RelativeLuminance(const QColor& colour) {
            0.0722 * linear(colour.blueF());
 }
 
+// The colour a panel paints its face in.
+QColor FaceColour(const QWidget& panel) {
+    return panel.palette().color(QPalette::Window);
+}
+
 double Contrast(const QColor& a, const QColor& b) {
     const double lighter = std::max(RelativeLuminance(a), RelativeLuminance(b));
     const double darker = std::min(RelativeLuminance(a), RelativeLuminance(b));
@@ -44,33 +57,35 @@ TEST_F(WindowStartTest, CaptionDesignedAreaAndFonts) {
     EXPECT_EQ(font.family(), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(font.pixelSize(), 13);
     EXPECT_TRUE(font.bold());
-    const QFontInfo credit(WindowControls(form).creditLabel->font());
+    const QFontInfo credit(Control<QLabel>(form, "creditLabel")->font());
     EXPECT_EQ(credit.pixelSize(), 13);
     EXPECT_FALSE(credit.bold());
-    EXPECT_EQ(WindowControls(form).creditLabel->TextColour(), QColor(Qt::black));
-    for (Edit* field : {WindowControls(form).dayField, WindowControls(form).monthField,
-                        WindowControls(form).yearField}) {
-        EXPECT_TRUE(field->ReadOnly());
+    EXPECT_EQ(Control<QLabel>(form, "creditLabel")->palette().color(QPalette::WindowText),
+              QColor(Qt::black));
+    for (ReadOnlyField* field :
+         {Control<ReadOnlyField>(form, "dayField"), Control<ReadOnlyField>(form, "monthField"),
+          Control<ReadOnlyField>(form, "yearField")}) {
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(field)->state().readOnly);
         EXPECT_TRUE(QFontInfo(field->font()).bold());
     }
 }
 
 TEST_F(WindowStartTest, EveryTextIsReadableOnItsGround) {
     SimulationWindow form;
-    for (Label* label : form.findChildren<Label*>()) {
-        const auto* panel = dynamic_cast<Panel*>(label->parentWidget());
+    for (QLabel* label : form.findChildren<QLabel*>()) {
+        const auto* panel = dynamic_cast<BevelledPanel*>(label->parentWidget());
         ASSERT_NE(panel, nullptr);
-        EXPECT_GE(Contrast(label->TextColour(), panel->FaceColour()), 4.5)
-            << label->Text().toStdString();
+        EXPECT_GE(Contrast(label->palette().color(QPalette::WindowText), FaceColour(*panel)), 4.5)
+            << label->text().toStdString();
     }
     std::vector<QAbstractButton*> choices;
-    for (auto* radio : form.findChildren<RadioButton*>())
+    for (auto* radio : form.findChildren<QRadioButton*>())
         choices.push_back(radio);
-    choices.push_back(WindowControls(form).stopAtTodayBox);
+    choices.push_back(Control<QCheckBox>(form, "stopAtTodayBox"));
     for (QAbstractButton* choice : choices) {
-        const auto* panel = dynamic_cast<Panel*>(choice->parentWidget());
+        const auto* panel = dynamic_cast<BevelledPanel*>(choice->parentWidget());
         ASSERT_NE(panel, nullptr);
-        EXPECT_GE(Contrast(choice->palette().color(QPalette::WindowText), panel->FaceColour()), 4.5)
+        EXPECT_GE(Contrast(choice->palette().color(QPalette::WindowText), FaceColour(*panel)), 4.5)
             << choice->text().toStdString();
     }
 }
@@ -79,19 +94,19 @@ TEST_F(WindowStartTest, EveryTextIsReadableOnItsGround) {
 // within the box drawn for it.
 TEST_F(WindowStartTest, LabelsFitTheirTextWithinTheDesignedBoxes) {
     SimulationWindow form;
-    const std::vector<std::pair<Label*, QSize>> designed = {
-        {WindowControls(form).speedLabel, {192, 16}},
-        {WindowControls(form).dayLabel, {29, 16}},
-        {WindowControls(form).monthLabel, {43, 16}},
-        {WindowControls(form).yearLabel, {31, 16}},
-        {WindowControls(form).dateLabel, {49, 16}},
-        {WindowControls(form).chartLabel, {158, 16}},
-        {WindowControls(form).orbitViewLabel, {74, 16}},
-        {WindowControls(form).precessionLabel, {181, 16}},
-        {WindowControls(form).creditLabel, {148, 16}}};
+    const std::vector<std::pair<QLabel*, QSize>> designed = {
+        {Control<QLabel>(form, "speedLabel"), {192, 16}},
+        {Control<QLabel>(form, "dayLabel"), {29, 16}},
+        {Control<QLabel>(form, "monthLabel"), {43, 16}},
+        {Control<QLabel>(form, "yearLabel"), {31, 16}},
+        {Control<QLabel>(form, "dateLabel"), {49, 16}},
+        {Control<QLabel>(form, "chartLabel"), {158, 16}},
+        {Control<QLabel>(form, "orbitViewLabel"), {74, 16}},
+        {Control<QLabel>(form, "precessionLabel"), {181, 16}},
+        {Control<QLabel>(form, "creditLabel"), {148, 16}}};
     for (const auto& [label, size] : designed) {
-        SCOPED_TRACE(label->Text().toStdString());
-        EXPECT_EQ(label->width(), label->fontMetrics().horizontalAdvance(label->Text()));
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_EQ(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
         EXPECT_LE(label->width(), size.width());
         EXPECT_LE(label->height(), size.height());
     }
@@ -132,10 +147,10 @@ TEST_F(WindowStartTest, ShownMaximisedWithTheFocusOnSimulation) {
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_TRUE(form.FirstActivationDone());
-    EXPECT_EQ(QApplication::focusWidget(), WindowControls(form).simulationButton);
+    EXPECT_EQ(QApplication::focusWidget(), Control<QPushButton>(form, "simulationButton"));
     EXPECT_TRUE(form.isMaximized());
     EXPECT_EQ(form.frameGeometry(), form.screen()->availableGeometry());
-    EXPECT_EQ(WindowControls(form).backdrop->geometry(), form.rect());
+    EXPECT_EQ(Control<QFrame>(form, "backdrop")->geometry(), form.rect());
 }
 
 } // namespace
@@ -149,7 +164,7 @@ TEST_F(WindowStartTest, BackdropFillsTheClientAreaWithABlackOutlineAndFollowsIt)
     window.show();
     window.resize(720, 650);
     DispatchPendingEvents();
-    QWidget* backdrop = WindowControls(window).backdrop;
+    QWidget* backdrop = Control<QFrame>(window, "backdrop");
     ASSERT_EQ(backdrop->geometry(), QRect(0, 0, 720, 650));
     const QImage image = backdrop->grab().toImage();
     for (int y = 0; y < 650; ++y)

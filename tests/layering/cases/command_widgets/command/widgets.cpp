@@ -1,2 +1,2 @@
 #include "platform/interface_language.h"
-#include "platform/button.h"
+#include "platform/wrapping_check_box.h"

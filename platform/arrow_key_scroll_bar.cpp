@@ -1,9 +1,9 @@
-#include "platform/scroll_bar.h"
+#include "platform/arrow_key_scroll_bar.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 
-ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+ArrowKeyScrollBar::ArrowKeyScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
     setRange(0, 100);
     setSingleStep(1);
     setPageStep(1);
@@ -13,7 +13,7 @@ ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
     setContextMenuPolicy(Qt::NoContextMenu);
 }
 
-void ScrollBar::paintEvent(QPaintEvent* event) {
+void ArrowKeyScrollBar::paintEvent(QPaintEvent* event) {
     QScrollBar::paintEvent(event);
     if (!hasFocus())
         return;
@@ -26,7 +26,7 @@ void ScrollBar::paintEvent(QPaintEvent* event) {
 // lowest value; Qt applies that to every arrow key, so on a horizontal bar Right and Up
 // would lower the value. The inversion stays for the wheel, which turned down raises
 // the value as on any scroll bar.
-void ScrollBar::keyPressEvent(QKeyEvent* event) {
+void ArrowKeyScrollBar::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Right:
     case Qt::Key_Up:

@@ -1,6 +1,6 @@
-#include "platform/edit.h"
+#include "platform/read_only_field.h"
 
-#include "platform/edit_accessibility.h"
+#include "platform/read_only_field_accessibility.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -13,14 +13,14 @@ constexpr int TextMargin = 2;
 
 } // namespace
 
-Edit::Edit(QWidget* parent) : QWidget(parent) {
+ReadOnlyField::ReadOnlyField(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::IBeamCursor);
-    InstallEditAccessibility();
+    InstallReadOnlyFieldAccessibility();
 }
 
-void Edit::SetText(const QString& value) {
+void ReadOnlyField::SetText(const QString& value) {
     if (value == text_)
         return;
     text_ = value;
@@ -29,16 +29,15 @@ void Edit::SetText(const QString& value) {
         QAccessibleTextUpdateEvent event(this, 0, QString(), text_);
         QAccessible::updateAccessibility(&event);
     }
-    if (onTextChanged_)
-        onTextChanged_();
+    emit textChanged(text_);
 }
 
-QPoint Edit::TextOrigin() const {
+QPoint ReadOnlyField::TextOrigin() const {
     const int lineHeight = fontMetrics().height();
     return {TextMargin, (height() - lineHeight + 1) / 2};
 }
 
-void Edit::paintEvent(QPaintEvent*) {
+void ReadOnlyField::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     painter.setPen(Qt::black);
@@ -49,23 +48,23 @@ void Edit::paintEvent(QPaintEvent*) {
     }
 }
 
-void Edit::changeEvent(QEvent* event) {
+void ReadOnlyField::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange)
         layouts_.clear();
     QWidget::changeEvent(event);
 }
 
-void Edit::focusInEvent(QFocusEvent* event) {
+void ReadOnlyField::focusInEvent(QFocusEvent* event) {
     update();
     QWidget::focusInEvent(event);
 }
 
-void Edit::focusOutEvent(QFocusEvent* event) {
+void ReadOnlyField::focusOutEvent(QFocusEvent* event) {
     update();
     QWidget::focusOutEvent(event);
 }
 
-const QStaticText& Edit::LayoutOf(const QString& text) {
+const QStaticText& ReadOnlyField::LayoutOf(const QString& text) {
     auto found = layouts_.find(text);
     if (found == layouts_.end()) {
         QStaticText layout(text);

@@ -1,15 +1,16 @@
-#include "platform/edit_accessibility.h"
+#include "platform/read_only_field_accessibility.h"
 
-#include "platform/edit.h"
+#include "platform/read_only_field.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 
 namespace {
 
-class EditAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+class FieldAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
-    explicit EditAccessible(Edit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+    explicit FieldAccessible(ReadOnlyField* edit)
+        : QAccessibleWidget(edit, QAccessible::EditableText) {}
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
@@ -61,21 +62,21 @@ class EditAccessible final : public QAccessibleWidget, public QAccessibleTextInt
     }
 
   private:
-    Edit* Field() const { return static_cast<Edit*>(widget()); }
+    ReadOnlyField* Field() const { return static_cast<ReadOnlyField*>(widget()); }
 };
 
-QAccessibleInterface* EditAccessibleFactory(const QString& className, QObject* object) {
+QAccessibleInterface* FieldAccessibleFactory(const QString& className, QObject* object) {
     Q_UNUSED(className);
-    if (auto* edit = dynamic_cast<Edit*>(object))
-        return new EditAccessible(edit);
+    if (auto* edit = dynamic_cast<ReadOnlyField*>(object))
+        return new FieldAccessible(edit);
     return nullptr;
 }
 
 } // namespace
 
-void InstallEditAccessibility() {
+void InstallReadOnlyFieldAccessibility() {
     static const bool installed = [] {
-        QAccessible::installFactory(EditAccessibleFactory);
+        QAccessible::installFactory(FieldAccessibleFactory);
         return true;
     }();
     (void)installed;

@@ -1,10 +1,10 @@
-#include "platform/application.h"
+#include "platform/application_setup.h"
 
-#include "platform/main_window.h"
 #include "platform/memory.h"
 #include "platform/screen_scale.h"
 #include "platform/translations.h"
 
+#include <QApplication>
 #include <QtGlobal>
 
 void UseWholeNumberScaleFactors() {
@@ -12,15 +12,14 @@ void UseWholeNumberScaleFactors() {
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
 }
 
-Application::Application(int& argc, char** argv, QSize designedSize) {
+void PrepareApplication(QSize designedSize) {
     if (designedSize.isValid())
         ChooseWholeNumberScale(designedSize);
     KeepLargeBuffersOnTheHeap();
     UseWholeNumberScaleFactors();
-    application_ = std::make_unique<QApplication>(argc, argv);
 }
 
-void Application::Initialize(const QString& language) {
+void SetUpApplication(const QString& language) {
     if (!InstallProgramTranslations(language))
         qWarning("The program's translation into \"%s\" is missing; its texts stay German.",
                  qPrintable(language));
@@ -33,9 +32,4 @@ void Application::Initialize(const QString& language) {
     QApplication::setApplicationName(QStringLiteral("Orvani"));
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVANI_APP_ID));
     QApplication::setQuitOnLastWindowClosed(true);
-}
-
-int Application::Run(MainWindow& mainWindow) {
-    mainWindow.ShowMaximised();
-    return QApplication::exec();
 }

@@ -1,4 +1,4 @@
-#include "platform/check_box.h"
+#include "platform/wrapping_check_box.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -7,16 +7,17 @@ namespace {
 constexpr int CaptionGap = 4;
 }
 
-CheckBox::CheckBox(QWidget* parent, const QString& caption) : QCheckBox(caption, parent) {
+WrappingCheckBox::WrappingCheckBox(const QString& caption, QWidget* parent)
+    : QCheckBox(caption, parent) {
     setAccessibleName(caption);
 }
 
 // The whole control takes clicks, caption included.
-bool CheckBox::hitButton(const QPoint& position) const {
+bool WrappingCheckBox::hitButton(const QPoint& position) const {
     return rect().contains(position);
 }
 
-void CheckBox::paintEvent(QPaintEvent* /*event*/) {
+void WrappingCheckBox::paintEvent(QPaintEvent* /*event*/) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);

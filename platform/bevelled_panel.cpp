@@ -1,11 +1,11 @@
-#include "platform/panel.h"
+#include "platform/bevelled_panel.h"
 
 #include "platform/style_manager.h"
 
 #include <QEvent>
 #include <QPainter>
 
-Panel::Panel(QWidget* parent) : QWidget(parent) {
+BevelledPanel::BevelledPanel(QWidget* parent) : QWidget(parent) {
     // Under the program's style sheet a control made after its parent was polished (as
     // the parent is shown) starts from the application's font and palette, not from the
     // parent's. Such a panel takes its parent's, so that it and its controls look the
@@ -15,47 +15,34 @@ Panel::Panel(QWidget* parent) : QWidget(parent) {
         setPalette(parent->palette());
     }
     setAttribute(Qt::WA_OpaquePaintEvent);
-    ApplyTextColour();
+    ApplyThemeColours();
 }
 
-void Panel::SetColour(const QColor& colour) {
-    colour_ = colour;
-    update();
-}
-
-void Panel::SetThemed(bool themed) {
-    themed_ = themed;
-    ApplyTextColour();
-    update();
-}
-
-QColor Panel::FaceColour() const {
-    return themed_ && ThemeActive() ? ThemeColours::Face : colour_;
-}
-
-void Panel::ApplyTextColour() {
+void BevelledPanel::ApplyThemeColours() {
+    if (!ThemeActive())
+        return;
     QPalette colours = palette();
-    const QColor text = themed_ && ThemeActive() ? ThemeColours::ControlText : QColor(Qt::white);
-    colours.setColor(QPalette::WindowText, text);
-    colours.setColor(QPalette::Window, FaceColour());
+    colours.setColor(QPalette::WindowText, ThemeColours::ControlText);
+    colours.setColor(QPalette::Window, ThemeColours::Face);
     setPalette(colours);
 }
 
-void Panel::changeEvent(QEvent* event) {
+void BevelledPanel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::StyleChange)
-        ApplyTextColour();
+        ApplyThemeColours();
     QWidget::changeEvent(event);
 }
 
-void Panel::paintEvent(QPaintEvent* /*event*/) {
+void BevelledPanel::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     const QRect face = rect();
-    painter.fillRect(face, FaceColour());
+    const QColor colour = palette().color(QPalette::Window);
+    painter.fillRect(face, colour);
     // Raised bevel: light along the top and left edges, shadow along the bottom and right.
-    painter.setPen(FaceColour().lighter(160));
+    painter.setPen(colour.lighter(160));
     painter.drawLine(face.topLeft(), face.topRight());
     painter.drawLine(face.topLeft(), face.bottomLeft());
-    painter.setPen(FaceColour().darker(160));
+    painter.setPen(colour.darker(160));
     painter.drawLine(face.bottomLeft(), face.bottomRight());
     painter.drawLine(face.topRight(), face.bottomRight());
 }
