@@ -7,9 +7,9 @@
 #include "window/date_panel.h"
 #include "window/layout_places.h"
 #include "window/measurement_legend.h"
-#include "window/picture_lettering.h"
 #include "window/orbit_view_panel.h"
 #include "window/panel_building.h"
+#include "window/picture_lettering.h"
 #include "window/precession_panel.h"
 #include "window/run_panel.h"
 #include "window/simulation_window.h"
@@ -49,8 +49,8 @@ void SimulationWindow::CreateBackdrop() {
 
 void SimulationWindow::CreateTitlePage(const QString& language) {
     titlePanel_ = new TitlePanel(this);
-    titlePanel_->Picture().setPixmap(QPixmap::fromImage(
-        LoadBuiltInPicture(BuiltInPicture::Title, LetteringOf(language))));
+    titlePanel_->Picture().setPixmap(
+        QPixmap::fromImage(LoadBuiltInPicture(BuiltInPicture::Title, LetteringOf(language))));
 }
 
 // In the designed stacking order, bottom to top: the title panel, made before them,
@@ -62,8 +62,11 @@ void SimulationWindow::CreatePanels() {
     chartPanel_ = new ChartPanel(this, lesson_->Chart().Shown());
     orbitViewPanel_ = new OrbitViewPanel(this);
     precessionPanel_ = new PrecessionPanel(this);
-    skyLegend_ = new MeasurementLegend(this, places::SkyLegend, Qt::white, "skyLegend");
-    chartLegend_ = new MeasurementLegend(chartPanel_, places::ChartLegend, Qt::white, "chartLegend");
+    skyLegend_ = new MeasurementLegend(this, places::SkyLegend, Qt::white,
+                                       MeasurementLegend::Lines::One, "skyLegend");
+    // Beside the chart's caption one line does not fit.
+    chartLegend_ = new MeasurementLegend(chartPanel_, places::ChartLegend, Qt::white,
+                                         MeasurementLegend::Lines::Two, "chartLegend");
     titlePanel_->raise();
 }
 

@@ -247,6 +247,7 @@ void SaveForReadme(const QImage& screen) {
 TEST_P(ChartKeepsTest, ItsCurveAndMarks) {
     OpenForAFastRun();
     ASSERT_FALSE(HasFatalFailure());
+    ClickOn(place::OrbitWithCoordinates);
     ClickOn(place::Measurements);
     PressKey("F5");
     ASSERT_EQ(DateAtRest(), EndOfTheRevolution);
