@@ -305,7 +305,8 @@ TEST_P(HaltAtTodayTest, FromOneRevolution) {
     ClickOn(place::DateContinue);
     EXPECT_EQ(DateAtRest(), c.end);
     const AccessibleTree ended = Accessible();
-    EXPECT_FALSE(Control(ended, "push button", DateContinuePath).enabled);
+    // The halt is gone for good once resumed, its "Weiter" with it.
+    EXPECT_FALSE(Control(ended, "push button", DateContinuePath).showing);
     EXPECT_TRUE(Control(ended, "push button", PausePath).showing);
 }
 
