@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QPixmap>
 
 namespace {
@@ -56,7 +57,7 @@ MeasurementLegend::MeasurementLegend(QWidget* parent, QPoint place, const QColor
     row->addWidget(text);
     setAccessibleName(caption);
     move(place);
-    adjustSize();
+    FitToText();
     setVisible(false);
 }
 
@@ -65,11 +66,15 @@ void MeasurementLegend::Show(bool shown, Colour crossColour) {
         crossColour_ = crossColour;
         cross_->setPixmap(CrossPicture(crossColour));
     }
-    // The application's style sheet may change the text's font when it polishes it, so
-    // the legend takes its size once polished, not when made.
-    if (shown && isHidden()) {
-        ensurePolished();
-        adjustSize();
-    }
+    if (shown && isHidden())
+        FitToText();
     setVisible(shown);
+}
+
+// The application's style sheet may change the text's font when it polishes it, so the
+// legend takes its size once polished.
+void MeasurementLegend::FitToText() {
+    ensurePolished();
+    adjustSize();
+    layout()->activate(); // places the cross and the text now, hidden as the legend may be
 }

@@ -25,6 +25,8 @@ class MeasurementLegend final : public QWidget {
     void Show(bool shown, Colour crossColour);
 
   private:
+    void FitToText();
+
     QLabel* cross_;
     Colour crossColour_ = 0;
 };
