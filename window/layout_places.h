@@ -72,8 +72,8 @@ inline constexpr QRect PrecessionOffButton(16, 64, 49, 17);
 
 // In the chart panel: the chart lies below the caption strip.
 inline constexpr QPoint ChartLabel(176, 8);
-// The measurements' legend, left of the chart's caption.
-inline constexpr QPoint ChartLegend(8, 10);
+// The measurements' legend, in two lines left of the chart's caption.
+inline constexpr QPoint ChartLegend(8, 3);
 inline constexpr QRect ChartView(0, 33, 500, 306);
 
 // In the title panel.

@@ -3,11 +3,14 @@
 #include "lesson/drawing.h"
 #include "lesson/measurement_marks.h"
 #include "platform/fonts.h"
+#include "platform/panel.h"
+#include "platform/style_manager.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QPixmap>
 
 namespace {
@@ -25,26 +28,36 @@ QPixmap CrossPicture(Colour colour) {
     return QPixmap::fromImage(picture);
 }
 
+QColor TextColourOn(const QWidget* parent, const QColor& textColour) {
+    const auto* panel = dynamic_cast<const Panel*>(parent);
+    return panel != nullptr && panel->Themed() && ThemeActive() ? ThemeColours::ControlText
+                                                                : textColour;
+}
+
 } // namespace
 
 MeasurementLegend::MeasurementLegend(QWidget* parent, QPoint place, const QColor& textColour,
-                                     const char* objectName)
+                                     Lines lines, const char* objectName)
     : QWidget(parent), cross_(new QLabel(this)) {
     setObjectName(QString::fromLatin1(objectName));
-    auto* text = new QLabel(
-        QCoreApplication::translate("SimulationWindow", "Messung (Gillessen et al. 2017)"), this);
+    const QString caption =
+        QCoreApplication::translate("SimulationWindow", "Messung (Gillessen et al. 2017)");
+    QString shown = caption;
+    if (lines == Lines::Two)
+        shown.replace(shown.indexOf(u' '), 1, u'\n');
+    auto* text = new QLabel(shown, this);
     text->setFont(DesignFont(false));
     QPalette colours = text->palette();
-    colours.setColor(QPalette::WindowText, textColour);
+    colours.setColor(QPalette::WindowText, TextColourOn(parent, textColour));
     text->setPalette(colours);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
     row->addWidget(cross_);
     row->addWidget(text);
-    setAccessibleName(text->text());
+    setAccessibleName(caption);
     move(place);
-    adjustSize();
+    FitToText();
     setVisible(false);
 }
 
@@ -53,5 +66,15 @@ void MeasurementLegend::Show(bool shown, Colour crossColour) {
         crossColour_ = crossColour;
         cross_->setPixmap(CrossPicture(crossColour));
     }
+    if (shown && isHidden())
+        FitToText();
     setVisible(shown);
+}
+
+// The application's style sheet may change the text's font when it polishes it, so the
+// legend takes its size once polished.
+void MeasurementLegend::FitToText() {
+    ensurePolished();
+    adjustSize();
+    layout()->activate(); // places the cross and the text now, hidden as the legend may be
 }

@@ -61,8 +61,11 @@ void SimulationWindow::CreatePanels() {
     chartPanel_ = new ChartPanel(this, lesson_->Chart().Shown());
     orbitViewPanel_ = new OrbitViewPanel(this);
     precessionPanel_ = new PrecessionPanel(this);
-    skyLegend_ = new MeasurementLegend(this, places::SkyLegend, Qt::white, "skyLegend");
-    chartLegend_ = new MeasurementLegend(chartPanel_, places::ChartLegend, Qt::white, "chartLegend");
+    skyLegend_ = new MeasurementLegend(this, places::SkyLegend, Qt::white,
+                                       MeasurementLegend::Lines::One, "skyLegend");
+    // Beside the chart's caption one line does not fit.
+    chartLegend_ = new MeasurementLegend(chartPanel_, places::ChartLegend, Qt::white,
+                                         MeasurementLegend::Lines::Two, "chartLegend");
     titlePanel_->raise();
 }
 

@@ -213,11 +213,11 @@ ShownDate AcceptanceTest::DateShown() {
             Control(tree, "text", "Orvani/Datum/Jahr").text};
 }
 
-void AcceptanceTest::SetFastestSpeed() {
+void AcceptanceTest::SetFastestSpeed(QPoint origin) {
     // The bar stands at 95 of 100 at start and an arrow click moves it by one; the clicks
     // beyond the end change nothing.
     for (int click = 0; click < 8; ++click)
-        ClickAt(place::SpeedBarRightEnd());
+        ClickAt(origin + place::SpeedBarRightEnd());
     MovePointerAway();
     const auto position = [this] {
         return Control(Accessible(), "scroll bar", "Orvani/Steuerung/Simulationsgeschwindigkeit")

@@ -77,8 +77,9 @@ class AcceptanceTest : public testing::Test {
     const AccessibleObject& Control(const AccessibleTree& tree, std::string_view role,
                                     std::string_view path);
 
-    // Clicks the speed bar's right arrow until it stands at its fastest end.
-    void SetFastestSpeed();
+    // Clicks the speed bar's right arrow until it stands at its fastest end; `origin` is
+    // where the window's client area starts on the screen.
+    void SetFastestSpeed(QPoint origin = {});
 
   private:
     std::string ScreenshotPath() const;

@@ -47,7 +47,8 @@ TEST(AccessibleNames, EveryControlHasOneAndCaptionedControlsTheirCaption) {
     SimulationWindow form;
     std::vector<QWidget*> controls;
     CollectControls(&form, controls);
-    // The designed control tree, the keys help and the two measurement legends, window excluded.
+    // The designed control tree, the keys help and the two measurement legends (beneath
+    // the sky and in the chart's header), the window excluded.
     ASSERT_EQ(controls.size(), 46u);
     for (QWidget* control : controls) {
         const QString name = AccessibleText(control, QAccessible::Name);

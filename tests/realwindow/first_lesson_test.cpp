@@ -9,9 +9,9 @@
 
 #include "expected_sky.h"
 #include "keyboard.h"
+#include "maximised_window_fixture.h"
 #include "mouse.h"
 #include "window_identity.h"
-#include "window_manager_fixture.h"
 #include "window_places.h"
 
 #include <thread>
@@ -20,61 +20,19 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const QRgb PanelFace = qRgb(0xD6, 0xD6, 0xD6);
 const QRgb FocusMark = qRgb(0x5D, 0xA6, 0xD4);
 const ShownDate StartDate{"4", "5", "2002"};
 
 constexpr const char* FocusOnSimulation = "Orvani/Titel/Simulation";
 constexpr const char* FocusOnOneRevolution = "Orvani/Steuerung/ein Umlauf";
 
-class FirstLessonTest : public WindowManagerFixture {
+class FirstLessonTest : public MaximisedWindowFixture {
   protected:
-    // Starts the program and waits until openbox has maximised it and its title page
-    // shows, the window holding the keyboard focus and the pointer out of the way.
-    void Open(const std::vector<std::string>& environment = {}) {
-        LaunchProgram(environment);
-        ASSERT_FALSE(HasFatalFailure());
-        const auto window = WindowOnce([](const ManagedWindow& w) { return w.maximised; });
-        ASSERT_TRUE(window && window->maximised) << "openbox did not maximise the window";
-        origin_ = window->client.topLeft();
-        MovePointerTo({ScreenSize.width() - 40, ScreenSize.height() - 40});
-        FocusWindowsOf(Program().Pid());
-        ASSERT_TRUE(TitlePageShown(
-            WaitForScreen([this](const QImage& s) { return TitlePageShown(s); }, 30s)))
-            << "the title page did not show";
-    }
-
-    QRect OnScreen(const QRect& inWindow) const { return inWindow.translated(origin_); }
-
-    bool TitlePageShown(const QImage& screen) const {
-        return !screen.isNull() && screen.pixel(origin_ + QPoint(13, 15)) == PanelFace &&
-               screen.pixel(origin_ + place::RunPanel + QPoint(4, 40)) != PanelFace;
-    }
-
-    bool PanelsShown(const QImage& screen) const {
-        return !screen.isNull() &&
-               screen.pixel(origin_ + place::RunPanel + QPoint(4, 40)) == PanelFace;
-    }
-
-    void WaitForPanels() {
-        ASSERT_TRUE(
-            PanelsShown(WaitForScreen([this](const QImage& s) { return PanelsShown(s); }, 10s)))
-            << "the simulation did not show";
-    }
-
-    void WaitForTitlePage() {
-        ASSERT_TRUE(TitlePageShown(
-            WaitForScreen([this](const QImage& s) { return TitlePageShown(s); }, 10s)))
-            << "the title page did not show";
-    }
-
     // The path of the control with the keyboard focus once it is `expected`; else the
     // last one reported.
     std::string FocusOnce(const std::string& expected) { return FocusedPath(5s, expected); }
 
     std::string Focus() { return FocusedPath(5s); }
-
-    QPoint origin_;
 };
 
 // Keys pressed on the title page, then the way "Simulation" is given.

@@ -65,7 +65,8 @@ const SoakKey SoakKeys[] = {
 // wherever the focus is, also during nested and paused runs, with the title page shown
 // part of the time. After every pump: exactly one of "Pause" and "Weiter" is shown,
 // "Weiter" only while paused, the day accumulator is 0 between steps, the date only ever
-// moves one day forward or back to the start date (by "Neu"), and while the title page
+// moves one day forward or back to the start date (by "Neu"), after "Neu" it stays on
+// the start date until the next run command (nothing resumes), and while the title page
 // is shown the focus is on "Simulation". A key pressed on the title page changes nothing
 // beneath it. The speed bar stays at its fastest end.
 // ORVANI_SOAK_SEED and ORVANI_SOAK_CLICKS replace the seed and the number of actions.
@@ -101,6 +102,11 @@ TEST_F(Robustness, RandomClicksAndKeysKeepTheInvariants) {
     std::map<std::string, int> violations;
     int keysOnTheTitlePage = 0;
     long double lastMJD = State().model.currentMjd;
+    // From a "Neu" until the next run command.
+    bool sinceNew = false;
+    const auto startsARun = [&](const QWidget* w) {
+        return w == controls_->oneRevolutionButton || w == controls_->manyRevolutionsButton;
+    };
     auto reachable = [&](QWidget* w) {
         if (!Control("titlePanel")->isHidden())
             return w == Control<QPushButton>("simulationButton");
@@ -110,7 +116,13 @@ TEST_F(Robustness, RandomClicksAndKeysKeepTheInvariants) {
         QWidget* w = controls[random() % controls.size()];
         if (reachable(w)) {
             ++actions;
+            // A run command clears the mark before its run starts, "Neu" sets it once it
+            // has ended the runs.
+            if (startsARun(w))
+                sinceNew = false;
             Click(w);
+            if (w == controls_->newButton)
+                sinceNew = true;
         }
     };
     auto pressSomething = [&] {
@@ -121,7 +133,15 @@ TEST_F(Robustness, RandomClicksAndKeysKeepTheInvariants) {
         ++actions;
         const bool onTitlePage = !Control("titlePanel")->isHidden();
         const BeneathTitlePage before = StateBeneathTitlePage(*window_);
+        const bool pressesFocused = key.pressesAButton && !onTitlePage;
+        const bool givesNew =
+            !onTitlePage && ((key.key == Qt::Key_N && key.modifiers == Qt::ControlModifier) ||
+                             (pressesFocused && focus == controls_->newButton));
+        if ((!onTitlePage && key.key == Qt::Key_F5) || (pressesFocused && startsARun(focus)))
+            sinceNew = false;
         QTest::keyClick(focus, key.key, key.modifiers);
+        if (givesNew)
+            sinceNew = true;
         if (onTitlePage) {
             ++keysOnTheTitlePage;
             violations["a key on the title page changed something beneath it"] +=
@@ -152,6 +172,8 @@ TEST_F(Robustness, RandomClicksAndKeysKeepTheInvariants) {
             State().model.currentMjd != orbit::StartMJD)
             ++violations["the date jumped"];
         lastMJD = State().model.currentMjd;
+        violations["a day step after Neu before the next run command"] +=
+            sinceNew && State().model.currentMjd != orbit::StartMJD;
         if (actions < Actions && random() % 40 == 0)
             actSomehow();
         else if (actions >= Actions) {
