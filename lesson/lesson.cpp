@@ -1,8 +1,8 @@
 #include "lesson/lesson.h"
 
 #include "lesson/colour_inversion.h"
-#include "lesson/drawing.h"
 #include "lesson/date_texts.h"
+#include "lesson/drawing.h"
 #include "simulation/day_step.h"
 #include "simulation/orbit_constants.h"
 #include "simulation/orbit_model.h"
@@ -183,8 +183,8 @@ void Lesson::RunRevolution(std::uint64_t generation) {
         if (previousPixel != day.pixel)
             ComposeFrame();
         previousPixel = day.pixel;
-        display_.chartTime = static_cast<double>(static_cast<long double>(display_.chartTime) +
-                                                 orbit::DayStep);
+        display_.chartTime =
+            static_cast<double>(static_cast<long double>(display_.chartTime) + orbit::DayStep);
         ShowNextDay();
         if (choices_.measurementsShown && sky_.ReachedMarksChanged(model_.currentMjd))
             ComposeFrame();
@@ -218,9 +218,8 @@ void Lesson::StartChart() {
 
 void Lesson::ExtendChart() {
     bool wrapped = false;
-    const PixelBox changed =
-        chart_.Extend(display_.chartTime, model_.radialVelocity, choices_.measurementsShown,
-                      model_.currentMjd, wrapped);
+    const PixelBox changed = chart_.Extend(display_.chartTime, model_.radialVelocity,
+                                           choices_.measurementsShown, model_.currentMjd, wrapped);
     if (wrapped)
         display_.chartTime = 0.0;
     ChartChanged(changed);

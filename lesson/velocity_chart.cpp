@@ -95,8 +95,8 @@ PixelBox VelocityChart::DrawMarksAlong(std::int32_t fromColumn, std::int32_t toC
         const bool passed = mark.x >= left && mark.x <= right;
         if (marksDrawn_[index] && !passed)
             continue;
-        changed = Union(changed,
-                        DrawMeasurementMark(shown_, mark.x, mark.y, ChartMeasurementColour));
+        changed =
+            Union(changed, DrawMeasurementMark(shown_, mark.x, mark.y, ChartMeasurementColour));
         marksDrawn_[index] = true;
     }
     return changed;

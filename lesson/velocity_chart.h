@@ -44,8 +44,7 @@ class VelocityChart {
 
   private:
     PixelBox LineTo(std::int32_t x, std::int32_t y);
-    PixelBox DrawMarksAlong(std::int32_t fromColumn, std::int32_t toColumn,
-                            long double currentMjd);
+    PixelBox DrawMarksAlong(std::int32_t fromColumn, std::int32_t toColumn, long double currentMjd);
 
     Image picture_;
     Image shown_;

@@ -1,13 +1,14 @@
 #pragma once
 
 // A small legend beside a view while the measurements are shown: the cross as the view
-// draws it, in its colour, and what it stands for.
+// draws it, in its colour, and what it stands for. One widget that paints both, sized
+// to its text.
 
 #include "lesson/image.h"
 
+#include <QColor>
+#include <QString>
 #include <QWidget>
-
-class QLabel;
 
 class MeasurementLegend final : public QWidget {
     Q_OBJECT
@@ -15,18 +16,22 @@ class MeasurementLegend final : public QWidget {
   public:
     enum class Lines { One, Two };
 
-    // `textColour` suits the background the legend stands on; on a themed panel the
-    // text takes the theme's text colour, as the panel's captions do. `Two` breaks the
-    // text after its first word, where one line does not fit.
+    // `textColour` suits the background the legend stands on. `Two` breaks the text
+    // after its first word, where one line does not fit.
     MeasurementLegend(QWidget* parent, QPoint place, const QColor& textColour, Lines lines,
                       const char* objectName);
 
     // Shows the legend with its cross in `crossColour`, or hides it.
     void Show(bool shown, Colour crossColour);
 
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
   private:
     void FitToText();
+    QRect TextArea() const;
 
-    QLabel* cross_;
+    QString text_;
+    QColor textColour_;
     Colour crossColour_ = 0;
 };

@@ -2,6 +2,7 @@
 // pictures in the window's language and the tab order across the panels.
 
 #include "pictures/built_in_pictures.h"
+#include "platform/style_manager.h"
 #include "window/chart_panel.h"
 #include "window/date_panel.h"
 #include "window/layout_places.h"
@@ -64,7 +65,8 @@ void SimulationWindow::CreatePanels() {
     skyLegend_ = new MeasurementLegend(this, places::SkyLegend, Qt::white,
                                        MeasurementLegend::Lines::One, "skyLegend");
     // Beside the chart's caption one line does not fit.
-    chartLegend_ = new MeasurementLegend(chartPanel_, places::ChartLegend, Qt::white,
+    const QColor panelText = ThemeActive() ? ThemeColours::ControlText : QColor(Qt::white);
+    chartLegend_ = new MeasurementLegend(chartPanel_, places::ChartLegend, panelText,
                                          MeasurementLegend::Lines::Two, "chartLegend");
     titlePanel_->raise();
 }

@@ -49,7 +49,6 @@ void LessonTest::OnDayStep(std::function<void(int)> action, std::function<void(i
 
 Image LessonTest::FrameWithStar(const Image& background, int x, int y) const {
     Image frame = background;
-    DrawEllipse(frame, {x - 5, y - 5, x + 5, y + 5}, Rgb(0, 0, 0),
-                lesson_->Display().starColour);
+    DrawEllipse(frame, {x - 5, y - 5, x + 5, y + 5}, Rgb(0, 0, 0), lesson_->Display().starColour);
     return frame;
 }

@@ -53,12 +53,12 @@ TEST_P(PrecessionTrace, MarksTheStarsPixelsOnlyWithPrecessionOnAndTheOrbitShown)
               PixelSet{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Views, PrecessionTrace,
-    testing::Values(TraceCase{"PlainSkyPrecessionOn", OrbitView::Hidden, true},
-                    TraceCase{"OrbitPrecessionOff", OrbitView::Shown, false},
-                    TraceCase{"OrbitPrecessionOn", OrbitView::Shown, true},
-                    TraceCase{"CoordinatesPrecessionOn", OrbitView::WithCoordinates, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Views, PrecessionTrace,
+                         testing::Values(TraceCase{"PlainSkyPrecessionOn", OrbitView::Hidden, true},
+                                         TraceCase{"OrbitPrecessionOff", OrbitView::Shown, false},
+                                         TraceCase{"OrbitPrecessionOn", OrbitView::Shown, true},
+                                         TraceCase{"CoordinatesPrecessionOn",
+                                                   OrbitView::WithCoordinates, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

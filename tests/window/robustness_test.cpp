@@ -105,7 +105,7 @@ TEST_F(Robustness, RandomClicksAndKeysKeepTheInvariants) {
     // From a "Neu" until the next run command.
     bool sinceNew = false;
     const auto startsARun = [&](const QWidget* w) {
-        return w == controls_->oneRevolutionButton || w == controls_->manyRevolutionsButton;
+        return w == Control<QPushButton>("oneRevolutionButton") || w == Control<QPushButton>("manyRevolutionsButton");
     };
     auto reachable = [&](QWidget* w) {
         if (!Control("titlePanel")->isHidden())
@@ -121,7 +121,7 @@ TEST_F(Robustness, RandomClicksAndKeysKeepTheInvariants) {
             if (startsARun(w))
                 sinceNew = false;
             Click(w);
-            if (w == controls_->newButton)
+            if (w == Control<QPushButton>("newButton"))
                 sinceNew = true;
         }
     };
@@ -136,7 +136,7 @@ TEST_F(Robustness, RandomClicksAndKeysKeepTheInvariants) {
         const bool pressesFocused = key.pressesAButton && !onTitlePage;
         const bool givesNew =
             !onTitlePage && ((key.key == Qt::Key_N && key.modifiers == Qt::ControlModifier) ||
-                             (pressesFocused && focus == controls_->newButton));
+                             (pressesFocused && focus == Control<QPushButton>("newButton")));
         if ((!onTitlePage && key.key == Qt::Key_F5) || (pressesFocused && startsARun(focus)))
             sinceNew = false;
         QTest::keyClick(focus, key.key, key.modifiers);
