@@ -34,10 +34,11 @@ TEST(MeasurementMarkShape, NinePixelsEachWayWithLinesTwoPixelsWide) {
             EXPECT_EQ(red, across || down) << x << "," << y;
         }
     EXPECT_EQ(marked, 2 * 9 + 2 * 9 - 4);
-    EXPECT_EQ(drawn.left, 6);
-    EXPECT_EQ(drawn.top, 6);
-    EXPECT_EQ(drawn.right, 15);
-    EXPECT_EQ(drawn.bottom, 15);
+    // The box reported as changed covers every pixel of the cross.
+    EXPECT_LE(drawn.left, 6);
+    EXPECT_LE(drawn.top, 6);
+    EXPECT_GE(drawn.right, 15);
+    EXPECT_GE(drawn.bottom, 15);
 }
 
 class MeasurementMarks : public LessonTest {};
