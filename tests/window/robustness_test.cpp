@@ -105,7 +105,8 @@ TEST_F(Robustness, RandomClicksAndKeysKeepTheInvariants) {
     // From a "Neu" until the next run command.
     bool sinceNew = false;
     const auto startsARun = [&](const QWidget* w) {
-        return w == Control<QPushButton>("oneRevolutionButton") || w == Control<QPushButton>("manyRevolutionsButton");
+        return w == Control<QPushButton>("oneRevolutionButton") ||
+               w == Control<QPushButton>("manyRevolutionsButton");
     };
     auto reachable = [&](QWidget* w) {
         if (!Control("titlePanel")->isHidden())
