@@ -38,6 +38,17 @@ class ShortcutKeysTest : public AcceptanceTest {
         FocusWindowsOf(Program().Pid());
     }
 
+    // The simulation shown at the fastest speed, the window holding the focus, and F5
+    // pressed: a revolution runs.
+    void StartRevolutionByKeyAtFullSpeed() {
+        StartAndOpenSimulation();
+        ASSERT_FALSE(HasFatalFailure());
+        SetFastestSpeed();
+        MovePointerAway();
+        FocusWindowsOf(Program().Pid());
+        PressKey("F5");
+    }
+
     void WaitForYear(int year) {
         ASSERT_TRUE(WaitUntil([&] { return DateShown().Year() >= year; }, 90s))
             << "the run did not reach " << year << "; the date shows " << DateShown();
@@ -50,12 +61,8 @@ class ShortcutKeysTest : public AcceptanceTest {
 };
 
 TEST_F(ShortcutKeysTest, F5RunsARevolutionToItsEnd) {
-    StartAndOpenSimulation();
+    StartRevolutionByKeyAtFullSpeed();
     ASSERT_FALSE(HasFatalFailure());
-    SetFastestSpeed();
-    MovePointerAway();
-    FocusWindowsOf(Program().Pid());
-    PressKey("F5");
     ASSERT_TRUE(WaitUntil([&] { return DateShown() == DateAfterOneRevolution; }, 60s))
         << "the date shows " << DateShown();
     const QImage screen = ScreenWithSkyStill();
@@ -78,12 +85,8 @@ class RunKeyDuringARevolutionTest : public ShortcutKeysTest,
 
 TEST_P(RunKeyDuringARevolutionTest, ChangesNothing) {
     const RunKeyDuringARevolution& key = GetParam();
-    StartAndOpenSimulation();
+    StartRevolutionByKeyAtFullSpeed();
     ASSERT_FALSE(HasFatalFailure());
-    SetFastestSpeed();
-    MovePointerAway();
-    FocusWindowsOf(Program().Pid());
-    PressKey("F5");
     WaitForYear(2005);
     ASSERT_FALSE(HasFatalFailure());
     if (key.whilePaused) {
