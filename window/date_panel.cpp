@@ -1,6 +1,7 @@
 #include "window/date_panel.h"
 
 #include "lesson/choices.h"
+#include "lesson/lesson.h"
 #include "lesson/lesson_state.h"
 #include "platform/fonts.h"
 #include "platform/handler_guard.h"
@@ -24,9 +25,10 @@ ReadOnlyField* NewDateField(QWidget* panel, const QString& name, const QRect& pl
 
 } // namespace
 
-DatePanel::DatePanel(QWidget* window) : BevelledPanel(window) {
+DatePanel::DatePanel(QWidget* window, Lesson& lesson) : BevelledPanel(window) {
     SetUpPanel(*this, places::DatePanel, "datePanel");
     CreateControls();
+    ConnectCommands(lesson);
 }
 
 // Created in the designed stacking order, bottom to top.
@@ -51,22 +53,17 @@ void DatePanel::CreateControls() {
                           "Sterns in der Himmelsansicht und im Diagramm"));
     SetAccessibleTexts(resumeButton_, tr("Weiter"),
                        tr("Setzt die beim heutigen Datum angehaltene Simulation fort"));
+    tabChain_ = {stopAtTodayBox_, resumeButton_, measurementsBox_};
 }
 
-QList<QWidget*> DatePanel::TabChain() const {
-    return {stopAtTodayBox_, resumeButton_, measurementsBox_};
-}
-
-void DatePanel::OnResumeAfterDateStop(std::function<void()> resume) {
-    ConnectGuarded(resumeButton_, &QPushButton::clicked, this, std::move(resume));
-}
-
-void DatePanel::OnStopAtTodayChange(std::function<void(bool)> chosen) {
-    ConnectGuarded(stopAtTodayBox_, &QCheckBox::toggled, this, std::move(chosen));
-}
-
-void DatePanel::OnMeasurementsToggled(std::function<void(bool)> toggled) {
-    ConnectGuarded(measurementsBox_, &QCheckBox::clicked, this, std::move(toggled));
+// "Messdaten" is a command when the user clicks it; the lesson's "Neu" clears it too.
+void DatePanel::ConnectCommands(Lesson& lesson) {
+    ConnectGuarded(resumeButton_, &QPushButton::clicked, this,
+                   [&lesson] { lesson.ResumeAfterDateStop(); });
+    ConnectGuarded(stopAtTodayBox_, &QCheckBox::toggled, this,
+                   [&lesson](bool chosen) { lesson.SetStopAtToday(chosen); });
+    ConnectGuarded(measurementsBox_, &QCheckBox::clicked, this,
+                   [&lesson](bool shown) { lesson.ShowMeasurements(shown); });
 }
 
 void DatePanel::ShowDate(const DateTexts& date) {

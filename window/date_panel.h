@@ -1,16 +1,16 @@
 #pragma once
 
 // The date panel: the simulated date in the day, month and year fields, advancing one
-// day per day step, and the stop at today's date, which can halt a run once on the day
-// that equals today's date.
+// day per day step, the stop at today's date, which can halt a run once on the day that
+// equals today's date, and "Messdaten"; its controls give the lesson its commands.
 
 #include "platform/bevelled_panel.h"
 
 #include <QCoreApplication>
 #include <QList>
-#include <functional>
 #include <utility>
 
+class Lesson;
 class QCheckBox;
 class QPushButton;
 class ReadOnlyField;
@@ -22,7 +22,7 @@ class DatePanel final : public BevelledPanel {
     Q_DECLARE_TR_FUNCTIONS(SimulationWindow) // one translation context for the window
 
   public:
-    explicit DatePanel(QWidget* window);
+    DatePanel(QWidget* window, Lesson& lesson);
 
     // Writes the day, month and year into the fields.
     void ShowDate(const DateTexts& date);
@@ -30,20 +30,15 @@ class DatePanel final : public BevelledPanel {
     // The stop at today's date and its "Weiter", and "Messdaten", as the lesson has them.
     void ShowDateStop(const Captions& captions, const Choices& choices);
 
-    // `resume` runs on the date panel's "Weiter".
-    void OnResumeAfterDateStop(std::function<void()> resume);
-    // `chosen` runs whenever the stop at today's date is ticked or cleared.
-    void OnStopAtTodayChange(std::function<void(bool)> chosen);
-    // `toggled` runs when the user ticks or clears "Messdaten".
-    void OnMeasurementsToggled(std::function<void(bool)> toggled);
     QCheckBox& MeasurementsBox() const { return *measurementsBox_; }
 
     // The panel's controls in reading order, for the window's tab chain. The date fields
     // are read, not typed into: no tab stops (screen readers still read them).
-    QList<QWidget*> TabChain() const;
+    QList<QWidget*> TabChain() const { return tabChain_; }
 
   private:
     void CreateControls();
+    void ConnectCommands(Lesson& lesson);
 
     ReadOnlyField* dayField_;
     ReadOnlyField* monthField_;
@@ -51,4 +46,5 @@ class DatePanel final : public BevelledPanel {
     QCheckBox* stopAtTodayBox_;
     QPushButton* resumeButton_;
     QCheckBox* measurementsBox_;
+    QList<QWidget*> tabChain_;
 };

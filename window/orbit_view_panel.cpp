@@ -1,5 +1,6 @@
 #include "window/orbit_view_panel.h"
 
+#include "lesson/lesson.h"
 #include "platform/arrow_key_radio_button.h"
 #include "platform/handler_guard.h"
 #include "window/layout_places.h"
@@ -7,7 +8,7 @@
 
 #include <QButtonGroup>
 
-OrbitViewPanel::OrbitViewPanel(QWidget* window) : BevelledPanel(window) {
+OrbitViewPanel::OrbitViewPanel(QWidget* window, Lesson& lesson) : BevelledPanel(window) {
     SetUpPanel(*this, places::OrbitViewPanel, "orbitViewPanel");
     PlacedLabel(this, tr("Bahnkurve"), places::OrbitViewLabel, "orbitViewLabel");
     auto* hiddenButton = Placed(new ArrowKeyRadioButton(tr("unsichtbar"), this),
@@ -23,12 +24,9 @@ OrbitViewPanel::OrbitViewPanel(QWidget* window) : BevelledPanel(window) {
     choice_->addButton(withCoordinatesButton, static_cast<int>(OrbitView::WithCoordinates));
     hiddenButton->setChecked(true);
     SetAccessibleTexts(this, tr("Bahnkurve"));
-}
-
-void OrbitViewPanel::OnChoice(const std::function<void(OrbitView)>& show) {
-    ConnectGuarded(choice_, &QButtonGroup::idToggled, this, [show](int id, bool checked) {
+    ConnectGuarded(choice_, &QButtonGroup::idToggled, this, [&lesson](int id, bool checked) {
         if (checked)
-            show(static_cast<OrbitView>(id));
+            lesson.ChooseOrbitView(static_cast<OrbitView>(id));
     });
 }
 

@@ -1,5 +1,6 @@
 #include "window/precession_panel.h"
 
+#include "lesson/lesson.h"
 #include "platform/arrow_key_radio_button.h"
 #include "platform/handler_guard.h"
 #include "window/layout_places.h"
@@ -7,7 +8,7 @@
 
 #include <QButtonGroup>
 
-PrecessionPanel::PrecessionPanel(QWidget* window) : BevelledPanel(window) {
+PrecessionPanel::PrecessionPanel(QWidget* window, Lesson& lesson) : BevelledPanel(window) {
     SetUpPanel(*this, places::PrecessionPanel, "precessionPanel");
     PlacedLabel(this, tr("Schwarzschild-Präzession"), places::PrecessionLabel, "precessionLabel");
     onButton_ = Placed(new ArrowKeyRadioButton(tr("ein"), this), places::PrecessionOnButton,
@@ -19,12 +20,9 @@ PrecessionPanel::PrecessionPanel(QWidget* window) : BevelledPanel(window) {
     choice_->addButton(offButton_, 0);
     offButton_->setChecked(true);
     SetAccessibleTexts(this, tr("Schwarzschild-Präzession"));
-}
-
-void PrecessionPanel::OnChoice(const std::function<void(bool on)>& chosen) {
-    ConnectGuarded(choice_, &QButtonGroup::idToggled, this, [chosen](int id, bool checked) {
+    ConnectGuarded(choice_, &QButtonGroup::idToggled, this, [&lesson](int id, bool checked) {
         if (checked)
-            chosen(id == 1);
+            lesson.SetPrecession(id == 1);
     });
 }
 

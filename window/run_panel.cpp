@@ -1,5 +1,6 @@
 #include "window/run_panel.h"
 
+#include "lesson/lesson.h"
 #include "platform/arrow_key_radio_button.h"
 #include "platform/arrow_key_scroll_bar.h"
 #include "platform/handler_guard.h"
@@ -25,7 +26,7 @@ void SwapButtons(QPushButton* shown, QPushButton* hidden) {
 } // namespace
 
 // Created in the designed stacking order, bottom to top.
-RunPanel::RunPanel(QWidget* window) : BevelledPanel(window) {
+RunPanel::RunPanel(QWidget* window, Lesson& lesson) : BevelledPanel(window) {
     SetUpPanel(*this, places::RunPanel, "runPanel");
     PlacedLabel(this, tr("Simulationsgeschwindigkeit"), places::SpeedLabel, "speedLabel");
     resumeButton_ =
@@ -54,10 +55,26 @@ RunPanel::RunPanel(QWidget* window) : BevelledPanel(window) {
     chartHiddenButton_->setChecked(true);
     SetAccessibleTexts(this, tr("Steuerung"));
     SetAccessibleTexts(resumeButton_, tr("Weiter"), tr("Setzt die angehaltene Simulation fort"));
+    ConnectCommands(lesson);
 }
 
-void RunPanel::OnCommand(RunCommand which, std::function<void()> command) {
-    ConnectGuarded(&CommandButton(which), &QPushButton::clicked, this, std::move(command));
+void RunPanel::ConnectCommands(Lesson& lesson) {
+    const auto connect = [this](RunCommand which, auto command) {
+        ConnectGuarded(&CommandButton(which), &QPushButton::clicked, this, command);
+    };
+    connect(RunCommand::RunOne, [&lesson] { lesson.RunOneRevolution(); });
+    connect(RunCommand::RunMany, [&lesson] { lesson.RunManyRevolutions(); });
+    connect(RunCommand::Pause, [&lesson] { lesson.Pause(); });
+    connect(RunCommand::Resume, [&lesson] { lesson.Resume(); });
+    connect(RunCommand::Reset, [&lesson] { lesson.Reset(); });
+    connect(RunCommand::Invert, [&lesson] { lesson.InvertColours(); });
+    connect(RunCommand::ShowInfo, [&lesson] { lesson.ShowInfo(); });
+    ConnectGuarded(chartChoice_, &QButtonGroup::idToggled, this, [&lesson](int id, bool checked) {
+        if (checked)
+            lesson.ShowChart(id == 1);
+    });
+    ConnectGuarded(speedBar_, &QScrollBar::valueChanged, this,
+                   [&lesson](int position) { lesson.SetSpeed(position); });
 }
 
 QPushButton& RunPanel::CommandButton(RunCommand which) const {
@@ -82,14 +99,6 @@ QPushButton& RunPanel::CommandButton(RunCommand which) const {
     return *endButton_;
 }
 
-void RunPanel::OnChartChoice(std::function<void(bool show)> show) {
-    ConnectGuarded(chartChoice_, &QButtonGroup::idToggled, this,
-                   [show = std::move(show)](int id, bool checked) {
-                       if (checked)
-                           show(id == 1);
-                   });
-}
-
 void RunPanel::OfferResume() {
     SwapButtons(pauseButton_, resumeButton_);
 }
@@ -100,10 +109,6 @@ void RunPanel::OfferPause() {
 
 void RunPanel::FocusFirstCommand() {
     oneRevolutionButton_->setFocus(Qt::OtherFocusReason);
-}
-
-void RunPanel::OnSpeedChange(std::function<void(int position)> changed) {
-    ConnectGuarded(speedBar_, &QScrollBar::valueChanged, this, std::move(changed));
 }
 
 // In reading order: top to bottom, left to right; the chart's radio group is one stop.

@@ -21,8 +21,6 @@
 #include "window/window_icon.h"
 
 #include <QPalette>
-#include <initializer_list>
-#include <utility>
 
 namespace {
 
@@ -66,28 +64,13 @@ void SimulationWindow::CreateSimulation(const QString& language) {
     ShowControlsMadeSinceShown();
 }
 
+// The panels connect their controls to the lesson's commands; the window's own are
+// "Ende", "Simulation" and the close request.
 void SimulationWindow::ConnectCommands() {
-    Lesson& lesson = *lesson_;
-    const std::initializer_list<std::pair<RunCommand, std::function<void()>>> commands = {
-        {RunCommand::RunOne, [&lesson] { lesson.RunOneRevolution(); }},
-        {RunCommand::RunMany, [&lesson] { lesson.RunManyRevolutions(); }},
-        {RunCommand::Pause, [&lesson] { lesson.Pause(); }},
-        {RunCommand::Resume, [&lesson] { lesson.Resume(); }},
-        {RunCommand::End, [this] { End(); }},
-        {RunCommand::ShowInfo, [&lesson] { lesson.ShowInfo(); }},
-        {RunCommand::Reset, [&lesson] { lesson.Reset(); }},
-        {RunCommand::Invert, [&lesson] { lesson.InvertColours(); }}};
-    for (const auto& [command, handler] : commands)
-        runPanel_->OnCommand(command, handler);
-    runPanel_->OnChartChoice([&lesson](bool show) { lesson.ShowChart(show); });
-    runPanel_->OnSpeedChange([&lesson](int position) { lesson.SetSpeed(position); });
+    ConnectGuarded(&runPanel_->CommandButton(RunCommand::End), &QPushButton::clicked, this,
+                   [this] { End(); });
     ConnectGuarded(&titlePanel_->SimulationButton(), &QPushButton::clicked, this,
                    [this] { ShowSimulation(); });
-    datePanel_->OnResumeAfterDateStop([&lesson] { lesson.ResumeAfterDateStop(); });
-    datePanel_->OnStopAtTodayChange([&lesson](bool chosen) { lesson.SetStopAtToday(chosen); });
-    datePanel_->OnMeasurementsToggled([&lesson](bool shown) { lesson.ShowMeasurements(shown); });
-    orbitViewPanel_->OnChoice([&lesson](OrbitView view) { lesson.ChooseOrbitView(view); });
-    precessionPanel_->OnChoice([&lesson](bool on) { lesson.SetPrecession(on); });
     SetOnCloseRequest([this] { return MayCloseNow(); });
 }
 

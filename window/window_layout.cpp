@@ -57,11 +57,11 @@ void SimulationWindow::CreateTitlePage(const QString& language) {
 // goes back on top and covers the rest.
 void SimulationWindow::CreatePanels() {
     skyPanel_ = new SkyPanel(this, lesson_->Sky().Shown());
-    runPanel_ = new RunPanel(this);
-    datePanel_ = new DatePanel(this);
+    runPanel_ = new RunPanel(this, *lesson_);
+    datePanel_ = new DatePanel(this, *lesson_);
     chartPanel_ = new ChartPanel(this, lesson_->Chart().Shown());
-    orbitViewPanel_ = new OrbitViewPanel(this);
-    precessionPanel_ = new PrecessionPanel(this);
+    orbitViewPanel_ = new OrbitViewPanel(this, *lesson_);
+    precessionPanel_ = new PrecessionPanel(this, *lesson_);
     skyLegend_ = new MeasurementLegend(this, places::SkyLegend, Qt::white,
                                        MeasurementLegend::Lines::One, "skyLegend");
     // Beside the chart's caption one line does not fit.
