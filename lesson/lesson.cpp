@@ -10,9 +10,9 @@
 #include <optional>
 #include <utility>
 
-Lesson::Lesson(LessonHost& host, const SkyPictures& skyPictures, Image chartPicture,
+Lesson::Lesson(LessonHost& host, SkyPictures skyPictures, Image chartPicture,
                const ModelState& start)
-    : host_(host), model_(start), sky_(skyPictures), chart_(std::move(chartPicture)) {}
+    : host_(host), model_(start), sky_(std::move(skyPictures)), chart_(std::move(chartPicture)) {}
 
 void Lesson::StartSimulation() {
     model_.currentMjd = orbit::StartMJD;

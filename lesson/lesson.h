@@ -26,7 +26,7 @@
 class Lesson {
   public:
     // `start` is where the model starts; "Neu" brings back the model's own start values.
-    Lesson(LessonHost& host, const SkyPictures& skyPictures, Image chartPicture,
+    Lesson(LessonHost& host, SkyPictures skyPictures, Image chartPicture,
            const ModelState& start = {});
     Lesson(const Lesson&) = delete;
     Lesson& operator=(const Lesson&) = delete;

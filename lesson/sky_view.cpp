@@ -4,15 +4,18 @@
 #include "lesson/measurement_marks.h"
 #include "simulation/guarded_arithmetic.h"
 
+#include <utility>
+
 namespace {
 
 constexpr std::int32_t DiscRadius = 5;
 
 } // namespace
 
-SkyView::SkyView(const SkyPictures& pictures)
-    : pictures_{pictures.plain, pictures.orbit, pictures.coordinates}, saved_(pictures_),
-      frame_(pictures.plain), shown_(pictures.plain) {}
+SkyView::SkyView(SkyPictures pictures)
+    : pictures_{std::move(pictures.plain), std::move(pictures.orbit),
+                std::move(pictures.coordinates)},
+      saved_(pictures_), frame_(pictures_[0]), shown_(pictures_[0]) {}
 
 void SkyView::DrawStar(std::int32_t x, std::int32_t y, const DisplayState& display, bool trace) {
     DrawEllipse(frame_,

@@ -22,7 +22,7 @@ struct SkyPictures {
 
 class SkyView {
   public:
-    explicit SkyView(const SkyPictures& pictures);
+    explicit SkyView(SkyPictures pictures);
 
     // Draws the star's disc into the frame and, with `trace`, marks the pixel in the two
     // orbit pictures (the precession trace).

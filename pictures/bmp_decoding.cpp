@@ -78,16 +78,18 @@ Layout ReadLayout(std::span<const unsigned char> bytes) {
 
 DecodedPicture DecodeBmp(std::span<const unsigned char> bytes) {
     const Layout layout = ReadLayout(bytes);
-    DecodedPicture picture{layout.width, layout.height, {}};
-    picture.pixels.reserve(static_cast<std::size_t>(layout.width) *
-                           static_cast<std::size_t>(layout.height));
-    for (int y = 0; y < layout.height; ++y) {
+    const auto width = static_cast<std::size_t>(layout.width);
+    DecodedPicture picture{
+        layout.width, layout.height,
+        std::vector<std::uint32_t>(width * static_cast<std::size_t>(layout.height))};
+    std::uint32_t* out = picture.pixels.data();
+    for (int y = 0; y < layout.height; ++y, out += width) {
         const std::size_t storedRow = static_cast<std::size_t>(layout.height - 1 - y);
-        const unsigned char* pixel =
-            bytes.data() + layout.pixelOffset + storedRow * layout.rowStride;
-        for (int x = 0; x < layout.width; ++x, pixel += BytesPerPixel) {
+        const unsigned char* row = bytes.data() + layout.pixelOffset + storedRow * layout.rowStride;
+        for (std::size_t x = 0; x < width; ++x) {
+            const unsigned char* pixel = row + x * BytesPerPixel;
             const std::uint32_t blue = pixel[0], green = pixel[1], red = pixel[2];
-            picture.pixels.push_back(0xFF000000u | red << 16 | green << 8 | blue);
+            out[x] = 0xFF000000u | red << 16 | green << 8 | blue;
         }
     }
     return picture;
