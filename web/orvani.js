@@ -1,0 +1,169 @@
+// The page's face of the lesson: places the controls from the desktop's layout table,
+// shows the engine's images and texts, and queues the user's commands for the engine's
+// pump. Nothing here calls into the engine: it reads the queue between two day steps.
+import {places} from './places.js';
+import {englishTexts} from './texts.js';
+import createEngine from './orvani_engine.js';
+
+// The desktop's rule: the first preferred language that is German or English.
+function wantsEnglish() {
+    for (const tag of navigator.languages ?? [navigator.language]) {
+        const language = tag.split(/[-_]/)[0].toLowerCase();
+        if (language === 'de' || language === 'en')
+            return language === 'en';
+    }
+    return false;
+}
+
+const english = wantsEnglish();
+const tr = german => (english ? englishTexts[german] : german);
+const byId = id => document.getElementById(id);
+
+function placeControls() {
+    for (const element of document.querySelectorAll('[data-place]')) {
+        const place = places[element.dataset.place];
+        element.style.left = `${place.x}px`;
+        element.style.top = `${place.y}px`;
+        if (place.width !== undefined) {
+            element.style.width = `${place.width}px`;
+            element.style.height = `${place.height}px`;
+        }
+    }
+}
+
+function showTexts() {
+    document.documentElement.lang = english ? 'en' : 'de';
+    for (const element of document.querySelectorAll('[data-text]'))
+        element.textContent = tr(element.dataset.text);
+    for (const element of document.querySelectorAll('[data-label]'))
+        element.setAttribute('aria-label', tr(element.dataset.label));
+    for (const element of document.querySelectorAll('[data-description]'))
+        element.setAttribute('aria-description', tr(element.dataset.description));
+    byId('titlePicture').src = english ? 'title_en.jpg' : 'title.jpg';
+}
+
+// What the engine's pump reads, and how it yields to the browser.
+class Page {
+    english = english;
+    #commandIds = new Map();
+    #queue = [];
+    #wake = null;
+    #channel = new MessageChannel();
+    #nextTask = [];
+    #images = [byId('skyView'), byId('chartView')].map(canvas => ({
+        context: canvas.getContext('2d'), data: null}));
+    // For tests and the benchmark: the active runs, and whether the engine waits idle.
+    runs = 0;
+    idle = false;
+    frames = 0;
+
+    constructor() {
+        this.#channel.port1.onmessage = () => this.#nextTask.shift()?.();
+    }
+
+    declareCommands(names) {
+        names.split(',').forEach((name, id) => this.#commandIds.set(name, id));
+    }
+
+    push(name, value = 0) {
+        this.#queue.push(this.#commandIds.get(name) | (value << 8));
+        this.idle = false;
+        const wake = this.#wake;
+        this.#wake = null;
+        wake?.();
+    }
+
+    takeCommand() {
+        return this.#queue.length > 0 ? this.#queue.shift() : -1;
+    }
+
+    wait(wakeAt, runs) {
+        this.runs = runs;
+        if (wakeAt < 0) {
+            if (this.#queue.length > 0)
+                return Promise.resolve();
+            this.idle = runs === 0;
+            byId('window').removeAttribute('aria-busy');
+            return new Promise(resolve => (this.#wake = resolve));
+        }
+        const remaining = wakeAt - performance.now();
+        if (remaining > 4)
+            return new Promise(resolve => setTimeout(resolve, remaining));
+        return new Promise(resolve => {
+            this.#nextTask.push(resolve);
+            this.#channel.port2.postMessage(0);
+        });
+    }
+
+    showImage(which, heap, address, width, height, left, top, right, bottom) {
+        const image = this.#images[which];
+        if (image.data === null || image.data.data.buffer !== heap.buffer ||
+            image.data.data.byteOffset !== address)
+            image.data = new ImageData(
+                new Uint8ClampedArray(heap.buffer, address, width * height * 4), width, height);
+        image.context.putImageData(image.data, 0, 0, left, top, right - left, bottom - top);
+        this.frames += 1;
+    }
+
+    showDate(day, month, year) {
+        byId('dayField').value = day;
+        byId('monthField').value = month;
+        byId('yearField').value = year;
+    }
+
+    showCaptions(captions) {
+        const titleWasShown = !byId('titlePanel').hidden;
+        byId('titlePanel').hidden = !captions.titlePageShown;
+        byId('simulation').inert = captions.titlePageShown;
+        if (captions.titlePageShown && !titleWasShown)
+            byId('simulationButton').focus();
+        if (!captions.titlePageShown && titleWasShown)
+            byId('oneRevolutionButton').focus();
+        swapButtons(byId(captions.pauseOffered ? 'resumeButton' : 'pauseButton'),
+                    byId(captions.pauseOffered ? 'pauseButton' : 'resumeButton'));
+        byId('chartPanel').hidden = !captions.chartShown;
+        byId('stopAtTodayBox').checked = captions.stopAtToday;
+        byId('stopAtTodayBox').parentElement.hidden = !captions.dateStopOffered;
+        byId('dateStopResumeButton').hidden = !captions.dateStopResumeOffered;
+        byId('dateStopResumeButton').disabled = !captions.dateStopResumeEnabled;
+        byId('measurementsBox').checked = captions.measurementsShown;
+    }
+
+    reportError(text) {
+        alert(`Orvani: ${text}`);
+    }
+}
+
+// As on the desktop, the focus goes along to the button shown in the other's place.
+function swapButtons(shown, hidden) {
+    if (shown.hidden)
+        return;
+    const hadFocus = document.activeElement === shown;
+    shown.hidden = true;
+    hidden.hidden = false;
+    if (hadFocus)
+        hidden.focus();
+}
+
+function connectControls(page) {
+    for (const control of document.querySelectorAll('[data-command]')) {
+        const command = control.dataset.command;
+        if (control.type === 'range')
+            control.addEventListener('input', () => page.push(command, Number(control.value)));
+        else if (control.type === 'checkbox')
+            control.addEventListener('click', () => page.push(command, control.checked ? 1 : 0));
+        else if (control.type === 'radio')
+            control.addEventListener('change', () => page.push(command, Number(control.value)));
+        else
+            control.addEventListener('click', () => page.push(command));
+    }
+}
+
+placeControls();
+showTexts();
+const page = new Page();
+window.orvani = page;
+connectControls(page);
+if ('serviceWorker' in navigator && location.protocol !== 'file:')
+    navigator.serviceWorker.register('service-worker.js');
+createEngine({page});
