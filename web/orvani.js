@@ -52,10 +52,12 @@ class Page {
     #nextTask = [];
     #images = [byId('skyView'), byId('chartView')].map(canvas => ({
         context: canvas.getContext('2d'), data: null}));
-    // For tests and the benchmark: the active runs, and whether the engine waits idle.
+    // For tests and the benchmark: the active runs, whether the engine waits idle, the
+    // days shown, and when the first frame was shown (milliseconds since navigation).
     runs = 0;
     idle = false;
-    frames = 0;
+    days = 0;
+    firstFrameAt = null;
 
     constructor() {
         this.#channel.port1.onmessage = () => this.#nextTask.shift()?.();
@@ -102,10 +104,11 @@ class Page {
             image.data = new ImageData(
                 new Uint8ClampedArray(heap.buffer, address, width * height * 4), width, height);
         image.context.putImageData(image.data, 0, 0, left, top, right - left, bottom - top);
-        this.frames += 1;
+        this.firstFrameAt ??= performance.now();
     }
 
     showDate(day, month, year) {
+        this.days += 1;
         byId('dayField').value = day;
         byId('monthField').value = month;
         byId('yearField').value = year;

@@ -1,0 +1,244 @@
+// The browser edition in headless Chromium: its canvases against the native engine's
+// frames of the same cases (native_frames.cpp, made in the same test run), its date
+// fields, runs nested, paused and reset, both languages, the accessible names from
+// Chromium's accessibility tree; and no console message or request to another host.
+import {after, before, describe, test} from 'node:test';
+import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
+import {join} from 'node:path';
+import {launchChromium, serveSite} from './browser.mjs';
+
+const site = process.env.ORVANI_SITE;
+const frames = process.env.ORVANI_FRAMES;
+const scenarios = new Map(readFileSync(process.env.ORVANI_SCENARIOS, 'utf8').split('\n')
+    .filter(line => line.trim() !== '' && !line.startsWith('#'))
+    .map(line => line.split(':'))
+    .map(([name, commands]) => [name, commands.trim().split(/\s+/)]));
+
+// How the page is given each command of scenarios.txt.
+const actions = {
+    simulation: page => page.click('#simulationButton'),
+    fastest: async page => {
+        await page.focus('#speedBar');
+        await page.keyboard.press('End');
+    },
+    orbitHidden: page => page.click('#orbitHiddenButton'),
+    orbitShown: page => page.click('#orbitShownButton'),
+    orbitWithCoordinates: page => page.click('#orbitWithCoordinatesButton'),
+    invert: page => page.click('#invertButton'),
+    measurements: page => page.click('#measurementsBox'),
+    chartShown: page => page.click('#chartShownButton'),
+    precessionOn: page => page.click('#precessionOnButton'),
+    runOne: page => page.click('#oneRevolutionButton'),
+    reset: page => page.click('#newButton'),
+};
+
+let server, address, browser;
+
+before(async () => {
+    ({server, address} = await serveSite(site));
+    browser = await launchChromium();
+});
+
+after(async () => {
+    await browser?.close();
+    server?.close();
+});
+
+// A fresh page in the given language that records its console and its requests, and
+// has started the lesson.
+async function openPage(locale) {
+    const context = await browser.newContext({locale, serviceWorkers: 'block'});
+    const page = await context.newPage();
+    const messages = [];
+    const foreignRequests = [];
+    page.on('console', message => messages.push(`${message.type()}: ${message.text()}`));
+    page.on('pageerror', error => messages.push(`error: ${error.message}`));
+    page.on('request', request => {
+        if (!request.url().startsWith(address) && !request.url().startsWith('data:'))
+            foreignRequests.push(request.url());
+    });
+    page.on('dialog', dialog => {
+        messages.push(`dialog: ${dialog.message()}`);
+        dialog.dismiss();
+    });
+    await page.goto(address);
+    await untilIdle(page);
+    page.checkQuiet = () => {
+        assert.deepEqual(messages, [], 'console messages');
+        assert.deepEqual(foreignRequests, [], 'requests to another host');
+    };
+    return page;
+}
+
+// Until the engine waits for input with no run active and nothing queued.
+function untilIdle(page, timeout = 60000) {
+    return page.waitForFunction(() => window.orvani?.idle === true, null, {timeout});
+}
+
+async function give(page, commands) {
+    for (const command of commands) {
+        await actions[command](page);
+        await untilIdle(page);
+    }
+}
+
+// The canvas's pixels as 0xffRRGGBB, four bytes little-endian, as native_frames writes.
+async function canvasPixels(page, id) {
+    const base64 = await page.evaluate(canvasId => {
+        const canvas = document.getElementById(canvasId);
+        const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        let text = '';
+        for (let i = 0; i < rgba.length; i += 4)
+            text += String.fromCharCode(rgba[i + 2], rgba[i + 1], rgba[i], rgba[i + 3]);
+        return btoa(text);
+    }, id);
+    return Buffer.from(base64, 'base64');
+}
+
+function nativeFrame(language, name, kind) {
+    return readFileSync(join(frames, language, `${name}.${kind}`));
+}
+
+async function assertCanvasEqualsNative(page, id, language, name, kind) {
+    const shown = await canvasPixels(page, id);
+    const expected = nativeFrame(language, name, kind);
+    assert.equal(shown.length, expected.length, `${id}: size`);
+    let differing = 0, first = -1;
+    for (let i = 0; i < expected.length; i += 4)
+        if (shown.readUInt32LE(i) !== expected.readUInt32LE(i)) {
+            differing += 1;
+            if (first < 0)
+                first = i / 4;
+        }
+    const width = 500; // both images
+    assert.equal(differing, 0, `${id} in ${name} (${language}): ${differing} pixels differ, ` +
+                 `the first at (${first % width}, ${Math.floor(first / width)})`);
+}
+
+async function dateShown(page) {
+    return page.evaluate(() => `${dayField.value}.${monthField.value}.${yearField.value}`);
+}
+
+// Which canvases each case compares: the sky always, the chart where it is shown.
+const cases = [
+    ['de', 'after-simulation'], ['de', 'orbit-shown'], ['de', 'orbit-with-coordinates'],
+    ['de', 'orbit-hidden-again'], ['de', 'one-inversion'], ['de', 'two-inversions'],
+    ['de', 'inverted-orbit'], ['de', 'measurements'], ['de', 'chart-after-revolution'],
+    ['de', 'measurements-after-revolution'], ['de', 'precession-two-revolutions'],
+    ['de', 'new-after-revolution'],
+    ['en', 'after-simulation'], ['en', 'orbit-with-coordinates'], ['en', 'chart-after-revolution'],
+];
+
+describe('the page shows the native engine\'s frames and dates', () => {
+    for (const [language, name] of cases)
+        test(`${name} (${language})`, async () => {
+            const page = await openPage(language === 'de' ? 'de-DE' : 'en-GB');
+            await give(page, scenarios.get(name));
+            await assertCanvasEqualsNative(page, 'skyView', language, name, 'sky');
+            if (scenarios.get(name).includes('chartShown'))
+                await assertCanvasEqualsNative(page, 'chartView', language, name, 'chart');
+            assert.equal(await dateShown(page),
+                         readFileSync(join(frames, language, `${name}.date`), 'utf8'));
+            page.checkQuiet();
+            await page.context().close();
+        });
+});
+
+describe('runs as on the desktop', () => {
+    test('a run nested in a run, paused, continued and ended by "Neu"', async () => {
+        const page = await openPage('de-DE');
+        await give(page, ['simulation', 'fastest']);
+        await page.click('#oneRevolutionButton');
+        await page.click('#manyRevolutionsButton');
+        await page.waitForFunction(() => window.orvani.runs === 2);
+
+        await page.click('#pauseButton');
+        await page.waitForFunction(() => !document.getElementById('resumeButton').hidden);
+        assert.equal(await page.isHidden('#pauseButton'), true);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'resumeButton');
+        const pausedOn = await dateShown(page);
+        await page.waitForTimeout(300);
+        assert.equal(await dateShown(page), pausedOn, 'the date stands still while paused');
+        assert.equal(await page.evaluate(() => window.orvani.runs), 2);
+
+        await page.click('#resumeButton');
+        await page.waitForFunction(date => `${dayField.value}.${monthField.value}.${yearField.value}` !== date,
+                                   pausedOn);
+        assert.equal(await page.isHidden('#resumeButton'), true);
+
+        await page.click('#newButton');
+        await untilIdle(page);
+        assert.equal(await page.evaluate(() => window.orvani.runs), 0);
+        assert.equal(await dateShown(page),
+                     readFileSync(join(frames, 'de', 'after-simulation.date'), 'utf8'));
+        await assertCanvasEqualsNative(page, 'skyView', 'de', 'after-simulation', 'sky');
+        page.checkQuiet();
+        await page.context().close();
+    });
+
+    test('"Info" brings the title page back, and only its button takes the focus', async () => {
+        const page = await openPage('de-DE');
+        assert.equal(await page.evaluate(() => document.getElementById('simulation').inert), true);
+        await give(page, ['simulation']);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'oneRevolutionButton');
+        await page.click('#infoButton');
+        await untilIdle(page);
+        assert.equal(await page.isVisible('#titlePanel'), true);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'simulationButton');
+        page.checkQuiet();
+        await page.context().close();
+    });
+});
+
+// The translation file's English for a German text.
+const english = Object.fromEntries(
+    [...readFileSync(process.env.ORVANI_TRANSLATIONS, 'utf8')
+        .matchAll(/<source>([^<]*)<\/source>\s*<translation>([^<]*)<\/translation>/g)]
+        .map(([, german, translation]) => [german, translation.replaceAll('&apos;', '\'')]));
+
+// Role and German name of every control, as Chromium's accessibility tree names them.
+const accessible = [
+    ['button', 'Simulation'], ['button', 'ein Umlauf'], ['button', 'viele Umläufe'],
+    ['button', 'Farbe invertieren'], ['button', 'Neu'], ['button', 'Pause'], ['button', 'Info'],
+    ['button', 'Ende'], ['radio', 'RV-Kurve'], ['radio', 'keine RV-Kurve'],
+    ['slider', 'Simulationsgeschwindigkeit'], ['textbox', 'Tag'], ['textbox', 'Monat'],
+    ['textbox', 'Jahr'], ['checkbox', 'bei heutigem Datum anhalten'], ['checkbox', 'Messdaten'],
+    ['radio', 'unsichtbar'], ['radio', 'sichtbar'], ['radio', 'sichtbar mit Koordinatensystem'],
+    ['radio', 'ein'], ['radio', 'aus'], ['image', 'Himmelsansicht'],
+];
+
+async function accessibleNames(page) {
+    const session = await page.context().newCDPSession(page);
+    const {nodes} = await session.send('Accessibility.getFullAXTree');
+    return nodes.filter(node => !node.ignored)
+        .map(node => `${node.role?.value}: ${node.name?.value}`);
+}
+
+describe('both languages', () => {
+    for (const language of ['de', 'en'])
+        test(`the controls' accessible names and the title picture (${language})`, async () => {
+            const page = await openPage(language === 'de' ? 'de-DE' : 'en-US');
+            await give(page, ['simulation']);
+            const names = await accessibleNames(page);
+            for (const [role, german] of accessible) {
+                const name = language === 'de' ? german : english[german];
+                assert.ok(names.includes(`${role}: ${name}`), `${role} "${name}" in ${names}`);
+            }
+            const expectedDate = readFileSync(join(frames, language, 'after-simulation.date'), 'utf8');
+            const [day, month, year] = expectedDate.split('.');
+            for (const [field, value] of [['Tag', day], ['Monat', month], ['Jahr', year]])
+                assert.equal(await page.getByRole('textbox', {name: language === 'de' ? field : english[field]})
+                    .inputValue(), value);
+            await page.click('#infoButton');
+            await untilIdle(page);
+            const picture = await page.evaluate(() => {
+                const image = document.getElementById('titlePicture');
+                return [image.getAttribute('src'), image.naturalWidth, image.naturalHeight];
+            });
+            assert.deepEqual(picture, [language === 'de' ? 'title.jpg' : 'title_en.jpg', 988, 590]);
+            assert.equal(await page.evaluate(() => document.documentElement.lang), language);
+            page.checkQuiet();
+            await page.context().close();
+        });
+});
