@@ -162,11 +162,74 @@ function connectControls(page) {
     }
 }
 
+// The desktop's keys, where the browser lets a page have them; Ctrl+N and Ctrl+Q the
+// browser keeps for itself, so Alt+N and Alt+Q stand in for them. A key presses the
+// first shown of its buttons as a click does; the run keys act only while no run is
+// active, so a double press on a presenter remote starts no nested run.
+const keys = [
+    {key: 'F5', buttons: ['oneRevolutionButton'], startsARun: true},
+    {key: 'Shift+F5', buttons: ['manyRevolutionsButton'], startsARun: true},
+    {key: 'PageDown', buttons: ['pauseButton', 'resumeButton']},
+    {key: 'Pause', buttons: ['pauseButton', 'resumeButton']},
+    {key: 'Alt+N', buttons: ['newButton']},
+    {key: 'Ctrl+I', buttons: ['invertButton']},
+    {key: 'F1', buttons: ['infoButton']},
+    {key: 'Alt+Q', buttons: ['endButton']},
+    {key: 'Ctrl+M', buttons: ['measurementsBox']},
+];
+const keyNames = {de: {Ctrl: 'Strg', Shift: 'Umschalt', PageDown: 'Bild ab'}, en: {PageDown: 'PgDown'}};
+
+function keyOf(event) {
+    return [event.ctrlKey && 'Ctrl', event.altKey && 'Alt', event.shiftKey && 'Shift',
+            event.key.length === 1 ? event.key.toUpperCase() : event.key]
+        .filter(Boolean).join('+');
+}
+
+function keyName(key) {
+    const names = keyNames[english ? 'en' : 'de'];
+    return key.split('+').map(part => names[part] ?? part).join('+');
+}
+
+function nameKeysInTooltips() {
+    for (const id of new Set(keys.flatMap(entry => entry.buttons))) {
+        const entries = keys.filter(entry => entry.buttons.includes(id));
+        const names = entries.map(entry => keyName(entry.key));
+        let tip = names.length === 1 ? tr('Taste: %1').replace('%1', names[0])
+                                     : tr('Tasten: %1 oder %2').replace('%1', names[0]).replace('%2', names[1]);
+        if (entries[0].startsARun)
+            tip = tr('%1 (nur, wenn kein Umlauf läuft oder pausiert)').replace('%1', tip);
+        const control = byId(id).closest('label') ?? byId(id);
+        control.title = tip;
+    }
+}
+
+function connectKeys(page) {
+    document.addEventListener('keydown', event => {
+        if (event.key === 'F11') {
+            event.preventDefault();
+            // A browser may refuse full screen; the page goes on as it is.
+            const change = document.fullscreenElement ? document.exitFullscreen()
+                                                      : document.documentElement.requestFullscreen();
+            change.catch(() => {});
+            return;
+        }
+        const entry = keys.find(candidate => candidate.key === keyOf(event));
+        if (entry === undefined || !byId('titlePanel').hidden)
+            return;
+        event.preventDefault();
+        if (event.repeat || (entry.startsARun && page.runs > 0))
+            return;
+        entry.buttons.map(byId).find(button => !button.hidden)?.click();
+    });
+}
+
 placeControls();
 showTexts();
 const page = new Page();
 window.orvani = page;
 connectControls(page);
+nameKeysInTooltips();
+connectKeys(page);
 if ('serviceWorker' in navigator && location.protocol !== 'file:')
     navigator.serviceWorker.register('service-worker.js');
 createEngine({page});

@@ -48,7 +48,7 @@ after(async () => {
 // A fresh page in the given language that records its console and its requests, and
 // has started the lesson.
 async function openPage(locale) {
-    const context = await browser.newContext({locale, serviceWorkers: 'block'});
+    const context = await browser.newContext({locale});
     const page = await context.newPage();
     const messages = [];
     const foreignRequests = [];
@@ -86,8 +86,14 @@ async function give(page, commands) {
 // The canvas's pixels as 0xffRRGGBB, four bytes little-endian, as native_frames writes.
 async function canvasPixels(page, id) {
     const base64 = await page.evaluate(canvasId => {
+        // Read from a copy: reading the page's own canvas again and again makes Chromium
+        // warn on the console, which the tests count.
         const canvas = document.getElementById(canvasId);
-        const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        const copy = Object.assign(document.createElement('canvas'),
+                                   {width: canvas.width, height: canvas.height});
+        const context = copy.getContext('2d', {willReadFrequently: true});
+        context.drawImage(canvas, 0, 0);
+        const rgba = context.getImageData(0, 0, copy.width, copy.height).data;
         let text = '';
         for (let i = 0; i < rgba.length; i += 4)
             text += String.fromCharCode(rgba[i + 2], rgba[i + 1], rgba[i], rgba[i + 3]);
@@ -191,22 +197,68 @@ describe('runs as on the desktop', () => {
     });
 });
 
+describe('the keys', () => {
+    test('each key presses its button, and the tooltips name the keys', async () => {
+        const page = await openPage('de-DE');
+        await give(page, ['simulation', 'fastest']);
+        const tips = [
+            ['oneRevolutionButton', 'Taste: F5 (nur, wenn kein Umlauf läuft oder pausiert)'],
+            ['manyRevolutionsButton', 'Taste: Umschalt+F5 (nur, wenn kein Umlauf läuft oder pausiert)'],
+            ['pauseButton', 'Tasten: Bild ab oder Pause'], ['newButton', 'Taste: Alt+N'],
+            ['invertButton', 'Taste: Strg+I'], ['infoButton', 'Taste: F1'], ['endButton', 'Taste: Alt+Q'],
+        ];
+        for (const [id, tip] of tips)
+            assert.equal(await page.getAttribute(`#${id}`, 'title'), tip, id);
+
+        await page.keyboard.press('F5');
+        await page.waitForFunction(() => window.orvani.runs === 1);
+        await page.keyboard.press('F5');
+        await page.keyboard.press('Shift+F5');
+        await page.waitForTimeout(200);
+        assert.equal(await page.evaluate(() => window.orvani.runs), 1, 'no run nested by a key');
+        await page.keyboard.press('PageDown');
+        await page.waitForFunction(() => !document.getElementById('resumeButton').hidden);
+        await page.keyboard.press('Pause');
+        await page.waitForFunction(() => !document.getElementById('pauseButton').hidden);
+        await page.keyboard.press('Alt+N');
+        await untilIdle(page);
+
+        await page.keyboard.press('Control+I');
+        await untilIdle(page);
+        await assertCanvasEqualsNative(page, 'skyView', 'de', 'keys-invert', 'sky');
+        await page.keyboard.press('Control+I');
+        await page.keyboard.press('Control+M');
+        await untilIdle(page);
+        assert.equal(await page.isChecked('#measurementsBox'), true);
+        await assertCanvasEqualsNative(page, 'skyView', 'de', 'keys-measurements', 'sky');
+        await page.keyboard.press('F1');
+        await untilIdle(page);
+        assert.equal(await page.isVisible('#titlePanel'), true);
+        page.checkQuiet();
+        await page.context().close();
+    });
+});
+
 // The translation file's English for a German text.
 const english = Object.fromEntries(
     [...readFileSync(process.env.ORVANI_TRANSLATIONS, 'utf8')
         .matchAll(/<source>([^<]*)<\/source>\s*<translation>([^<]*)<\/translation>/g)]
         .map(([, german, translation]) => [german, translation.replaceAll('&apos;', '\'')]));
 
-// Role and German name of every control, as Chromium's accessibility tree names them.
-const accessible = [
-    ['button', 'Simulation'], ['button', 'ein Umlauf'], ['button', 'viele Umläufe'],
-    ['button', 'Farbe invertieren'], ['button', 'Neu'], ['button', 'Pause'], ['button', 'Info'],
-    ['button', 'Ende'], ['radio', 'RV-Kurve'], ['radio', 'keine RV-Kurve'],
-    ['slider', 'Simulationsgeschwindigkeit'], ['textbox', 'Tag'], ['textbox', 'Monat'],
-    ['textbox', 'Jahr'], ['checkbox', 'bei heutigem Datum anhalten'], ['checkbox', 'Messdaten'],
-    ['radio', 'unsichtbar'], ['radio', 'sichtbar'], ['radio', 'sichtbar mit Koordinatensystem'],
-    ['radio', 'ein'], ['radio', 'aus'], ['image', 'Himmelsansicht'],
-];
+// Role and German name of every control, as Chromium's accessibility tree names them:
+// on the title page, whose controls alone are there while it shows, and after it.
+const accessible = {
+    title: [['button', 'Simulation'], ['image', 'Titelbild']],
+    simulation: [
+        ['button', 'ein Umlauf'], ['button', 'viele Umläufe'], ['button', 'Farbe invertieren'],
+        ['button', 'Neu'], ['button', 'Pause'], ['button', 'Info'], ['button', 'Ende'],
+        ['radio', 'RV-Kurve'], ['radio', 'keine RV-Kurve'], ['slider', 'Simulationsgeschwindigkeit'],
+        ['textbox', 'Tag'], ['textbox', 'Monat'], ['textbox', 'Jahr'],
+        ['checkbox', 'bei heutigem Datum anhalten'], ['checkbox', 'Messdaten'],
+        ['radio', 'unsichtbar'], ['radio', 'sichtbar'], ['radio', 'sichtbar mit Koordinatensystem'],
+        ['radio', 'ein'], ['radio', 'aus'], ['image', 'Himmelsansicht'],
+    ],
+};
 
 async function accessibleNames(page) {
     const session = await page.context().newCDPSession(page);
@@ -219,12 +271,20 @@ describe('both languages', () => {
     for (const language of ['de', 'en'])
         test(`the controls' accessible names and the title picture (${language})`, async () => {
             const page = await openPage(language === 'de' ? 'de-DE' : 'en-US');
+            const assertNamed = async (expected, absent) => {
+                const names = await accessibleNames(page);
+                for (const [role, german] of expected) {
+                    const name = language === 'de' ? german : english[german];
+                    assert.ok(names.includes(`${role}: ${name}`), `${role} "${name}" in ${names}`);
+                }
+                for (const [role, german] of absent) {
+                    const name = language === 'de' ? german : english[german];
+                    assert.ok(!names.includes(`${role}: ${name}`), `${role} "${name}" not in ${names}`);
+                }
+            };
+            await assertNamed(accessible.title, accessible.simulation);
             await give(page, ['simulation']);
-            const names = await accessibleNames(page);
-            for (const [role, german] of accessible) {
-                const name = language === 'de' ? german : english[german];
-                assert.ok(names.includes(`${role}: ${name}`), `${role} "${name}" in ${names}`);
-            }
+            await assertNamed(accessible.simulation, accessible.title);
             const expectedDate = readFileSync(join(frames, language, 'after-simulation.date'), 'utf8');
             const [day, month, year] = expectedDate.split('.');
             for (const [field, value] of [['Tag', day], ['Monat', month], ['Jahr', year]])
