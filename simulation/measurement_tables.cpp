@@ -35,8 +35,8 @@ double Number(std::string_view field, std::size_t lineNumber) {
     const std::string text(field);
     char* end = nullptr;
     value = std::strtod(text.c_str(), &end);
-    const bool whole = end == text.c_str() + text.size() &&
-                       text.find_first_of("+ \t\nxXpP") == std::string::npos;
+    const bool whole =
+        end == text.c_str() + text.size() && text.find_first_of("+ \t\nxXpP") == std::string::npos;
 #endif
     if (field.empty() || !whole || !std::isfinite(value))
         Fail(lineNumber, "not a number: \"" + std::string(field) + "\"");

@@ -11,10 +11,9 @@
 #include "simulation/pacing_delay.h"
 #include "web/web_pictures.h"
 
-#include <emscripten.h>
-
 #include <algorithm>
 #include <cstdint>
+#include <emscripten.h>
 #include <exception>
 #include <optional>
 #include <string>

@@ -77,8 +77,8 @@ int main(int argc, char** argv) {
         std::cerr << "usage: native_frames <scenarios.txt> <folder>\n";
         return 2;
     }
-    const std::pair<const char*, PictureLanguage> languages[] = {
-        {"de", PictureLanguage::German}, {"en", PictureLanguage::English}};
+    const std::pair<const char*, PictureLanguage> languages[] = {{"de", PictureLanguage::German},
+                                                                 {"en", PictureLanguage::English}};
     for (const auto& [code, language] : languages) {
         const std::filesystem::path folder = std::filesystem::path(argv[2]) / code;
         std::filesystem::create_directories(folder);

@@ -6,7 +6,6 @@
 #include "web/run_length_picture.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 
@@ -21,7 +20,8 @@ struct PictureCase {
 class WebPictureTest : public testing::TestWithParam<PictureCase> {};
 
 TEST_P(WebPictureTest, DecodesToTheBmpPixels) {
-    const DecodedPicture bmp = DecodeBmp(BuiltInPictureBytes(GetParam().picture, GetParam().language));
+    const DecodedPicture bmp =
+        DecodeBmp(BuiltInPictureBytes(GetParam().picture, GetParam().language));
     const RunLengthPicture& compact = RunLengthPictureNamed(GetParam().name);
     EXPECT_EQ(compact.width, bmp.width);
     EXPECT_EQ(compact.height, bmp.height);
@@ -30,18 +30,15 @@ TEST_P(WebPictureTest, DecodesToTheBmpPixels) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryPicture, WebPictureTest,
-    testing::Values(PictureCase{BuiltInPicture::PlainSky, PictureLanguage::German, "plain_sky"},
-                    PictureCase{BuiltInPicture::OrbitSky, PictureLanguage::German, "orbit_sky"},
-                    PictureCase{BuiltInPicture::CoordinateSky, PictureLanguage::German,
-                                "coordinate_sky"},
-                    PictureCase{BuiltInPicture::VelocityChart, PictureLanguage::German,
-                                "velocity_chart"},
-                    PictureCase{BuiltInPicture::PlainSky, PictureLanguage::English, "plain_sky_en"},
-                    PictureCase{BuiltInPicture::OrbitSky, PictureLanguage::English, "orbit_sky_en"},
-                    PictureCase{BuiltInPicture::CoordinateSky, PictureLanguage::English,
-                                "coordinate_sky_en"},
-                    PictureCase{BuiltInPicture::VelocityChart, PictureLanguage::English,
-                                "velocity_chart_en"}),
+    testing::Values(
+        PictureCase{BuiltInPicture::PlainSky, PictureLanguage::German, "plain_sky"},
+        PictureCase{BuiltInPicture::OrbitSky, PictureLanguage::German, "orbit_sky"},
+        PictureCase{BuiltInPicture::CoordinateSky, PictureLanguage::German, "coordinate_sky"},
+        PictureCase{BuiltInPicture::VelocityChart, PictureLanguage::German, "velocity_chart"},
+        PictureCase{BuiltInPicture::PlainSky, PictureLanguage::English, "plain_sky_en"},
+        PictureCase{BuiltInPicture::OrbitSky, PictureLanguage::English, "orbit_sky_en"},
+        PictureCase{BuiltInPicture::CoordinateSky, PictureLanguage::English, "coordinate_sky_en"},
+        PictureCase{BuiltInPicture::VelocityChart, PictureLanguage::English, "velocity_chart_en"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WebPictureTest, EveryPictureIsThere) {
