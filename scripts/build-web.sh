@@ -18,6 +18,10 @@ export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S . -B "$build" -G Ninja -DORVANI_ENGINE_ONLY=ON -DCMAKE_BUILD_TYPE=Release \
     "-DORVANI_WERROR=${ORVANI_WERROR:-OFF}" >/dev/null
 cmake --build "$build" --target web_site -j "${ORVANI_JOBS:-2}"
+if [ "$(realpath -m "$build/site")" = "$site" ]; then
+    echo "scripts/build-web.sh: DIR must not be $build/site, where the build assembles the site" >&2
+    exit 2
+fi
 mkdir -p "$site"
 cp -r "$build/site/." "$site/"
 rm -f "$site/stamp"

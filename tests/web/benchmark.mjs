@@ -9,7 +9,7 @@ import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
 import {launchChromium, serveSite} from './browser.mjs';
 
-const site = process.env.ORVANI_SITE ?? 'build-web/site';
+const site = process.env.ORVANI_SITE ?? 'build-web/www';
 const rounds = Number(process.argv[2] ?? 5);
 const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const kb = bytes => `${(bytes / 1024).toFixed(1)} KB`;

@@ -4,7 +4,7 @@
 import {launchChromium, serveSite} from './browser.mjs';
 
 const [german, english] = process.argv.slice(2);
-const {server, address} = await serveSite(process.env.ORVANI_SITE ?? 'build-web/site');
+const {server, address} = await serveSite(process.env.ORVANI_SITE ?? 'build-web/www');
 const browser = await launchChromium();
 try {
     for (const [locale, file] of [['de-DE', german], ['en-GB', english]]) {

@@ -6,6 +6,7 @@
 #include "web/run_length_picture.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -16,6 +17,10 @@ struct PictureCase {
     PictureLanguage language;
     const char* name;
 };
+
+void PrintTo(const PictureCase& picture, std::ostream* out) {
+    *out << picture.name;
+}
 
 class WebPictureTest : public testing::TestWithParam<PictureCase> {};
 
