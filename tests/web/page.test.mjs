@@ -183,6 +183,27 @@ describe('runs as on the desktop', () => {
         await page.context().close();
     });
 
+    test('the run halts on today\'s date by the browser\'s clock, and the date panel\'s "Weiter" goes on', async () => {
+        const context = await browser.newContext({locale: 'de-DE'});
+        await context.clock.setFixedTime(new Date(2010, 2, 14, 12, 0));
+        const page = await context.newPage();
+        const messages = [];
+        page.on('console', message => messages.push(message.text()));
+        await page.goto(address);
+        await untilIdle(page);
+        await give(page, ['simulation', 'fastest']);
+        await page.click('#stopAtTodayBox');
+        await page.click('#oneRevolutionButton');
+        await page.waitForFunction(() => !document.getElementById('dateStopResumeButton').disabled);
+        assert.equal(await dateShown(page), '14.3.2010');
+        assert.equal(await page.evaluate(() => window.orvani.runs), 1);
+        await page.click('#dateStopResumeButton');
+        await untilIdle(page);
+        assert.equal(await dateShown(page), '19.5.2018');
+        assert.deepEqual(messages, []);
+        await context.close();
+    });
+
     test('"Info" brings the title page back, and only its button takes the focus', async () => {
         const page = await openPage('de-DE');
         assert.equal(await page.evaluate(() => document.getElementById('simulation').inert), true);
