@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -23,9 +25,20 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 // A finite decimal number filling the whole field.
 double Number(std::string_view field, std::size_t lineNumber) {
     double value = 0.0;
+#if defined(__cpp_lib_to_chars)
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (field.empty() || error != std::errc() || end != field.data() + field.size() ||
-        !std::isfinite(value))
+    const bool whole = error == std::errc() && end == field.data() + field.size();
+#else
+    // Emscripten's C++ library reads no floating point with from_chars. Its C locale
+    // is fixed, so strtod reads the same decimals; what from_chars would refuse as well
+    // (a sign, spaces, hexadecimal) is refused here by hand.
+    const std::string text(field);
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    const bool whole =
+        end == text.c_str() + text.size() && text.find_first_of("+ \t\nxXpP") == std::string::npos;
+#endif
+    if (field.empty() || !whole || !std::isfinite(value))
         Fail(lineNumber, "not a number: \"" + std::string(field) + "\"");
     return value;
 }

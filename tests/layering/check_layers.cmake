@@ -17,12 +17,15 @@ set(allowed_command command measurements simulation platform)
 # The lesson engine: plain C++ on the simulation, the measurements and the pictures'
 # Qt-free data (pictures/built_in_picture.h, picture_language.h, bmp_decoding.h).
 set(allowed_lesson lesson simulation measurements pictures)
-set(layers simulation measurements platform pictures lesson window command)
-set(qt_free_layers simulation lesson)
+# The browser edition: the lesson's second face, and its compact pictures.
+set(allowed_web web lesson simulation pictures)
+set(layers simulation measurements platform pictures lesson window command web)
+set(qt_free_layers simulation lesson web)
 # Of these allowed layers, only these headers: for the lesson the pictures' Qt-free data,
 # for the command line the interface language and the translations (Qt Core alone).
 set(only_headers_lesson_pictures built_in_picture.h picture_language.h bmp_decoding.h)
 set(only_headers_command_platform interface_language.h translations.h)
+set(only_headers_web_pictures picture_language.h)
 
 # The folder under SOURCE_DIR that `included` names when written in `source`, or "" for
 # a file outside every folder (the source root or above it).

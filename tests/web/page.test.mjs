@@ -1,0 +1,325 @@
+// The browser edition in headless Chromium: its canvases against the native engine's
+// frames of the same cases (native_frames.cpp, made in the same test run), its date
+// fields, runs nested, paused and reset, both languages, the accessible names from
+// Chromium's accessibility tree; and no console message or request to another host.
+import {after, before, describe, test} from 'node:test';
+import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
+import {join} from 'node:path';
+import {launchChromium, serveSite} from './browser.mjs';
+
+const site = process.env.ORVANI_SITE;
+const frames = process.env.ORVANI_FRAMES;
+const scenarios = new Map(readFileSync(process.env.ORVANI_SCENARIOS, 'utf8').split('\n')
+    .filter(line => line.trim() !== '' && !line.startsWith('#'))
+    .map(line => line.split(':'))
+    .map(([name, commands]) => [name, commands.trim().split(/\s+/)]));
+
+// How the page is given each command of scenarios.txt.
+const actions = {
+    simulation: page => page.click('#simulationButton'),
+    fastest: async page => {
+        await page.focus('#speedBar');
+        await page.keyboard.press('End');
+    },
+    orbitHidden: page => page.click('#orbitHiddenButton'),
+    orbitShown: page => page.click('#orbitShownButton'),
+    orbitWithCoordinates: page => page.click('#orbitWithCoordinatesButton'),
+    invert: page => page.click('#invertButton'),
+    measurements: page => page.click('#measurementsBox'),
+    chartShown: page => page.click('#chartShownButton'),
+    precessionOn: page => page.click('#precessionOnButton'),
+    runOne: page => page.click('#oneRevolutionButton'),
+    reset: page => page.click('#newButton'),
+};
+
+let server, address, browser;
+
+before(async () => {
+    ({server, address} = await serveSite(site));
+    browser = await launchChromium();
+});
+
+after(async () => {
+    await browser?.close();
+    server?.close();
+});
+
+// A fresh page in the given language that records its console and its requests, and
+// has started the lesson.
+async function openPage(locale) {
+    const context = await browser.newContext({locale});
+    const page = await context.newPage();
+    const messages = [];
+    const foreignRequests = [];
+    page.on('console', message => messages.push(`${message.type()}: ${message.text()}`));
+    page.on('pageerror', error => messages.push(`error: ${error.message}`));
+    page.on('request', request => {
+        if (!request.url().startsWith(address) && !request.url().startsWith('data:'))
+            foreignRequests.push(request.url());
+    });
+    page.on('dialog', dialog => {
+        messages.push(`dialog: ${dialog.message()}`);
+        dialog.dismiss();
+    });
+    await page.goto(address);
+    await untilIdle(page);
+    page.checkQuiet = () => {
+        assert.deepEqual(messages, [], 'console messages');
+        assert.deepEqual(foreignRequests, [], 'requests to another host');
+    };
+    return page;
+}
+
+// Until the engine waits for input with no run active and nothing queued.
+function untilIdle(page, timeout = 60000) {
+    return page.waitForFunction(() => window.orvani?.idle === true, null, {timeout});
+}
+
+async function give(page, commands) {
+    for (const command of commands) {
+        await actions[command](page);
+        await untilIdle(page);
+    }
+}
+
+// The canvas's pixels as 0xffRRGGBB, four bytes little-endian, as native_frames writes.
+async function canvasPixels(page, id) {
+    const base64 = await page.evaluate(canvasId => {
+        // Read from a copy: reading the page's own canvas again and again makes Chromium
+        // warn on the console, which the tests count.
+        const canvas = document.getElementById(canvasId);
+        const copy = Object.assign(document.createElement('canvas'),
+                                   {width: canvas.width, height: canvas.height});
+        const context = copy.getContext('2d', {willReadFrequently: true});
+        context.drawImage(canvas, 0, 0);
+        const rgba = context.getImageData(0, 0, copy.width, copy.height).data;
+        let text = '';
+        for (let i = 0; i < rgba.length; i += 4)
+            text += String.fromCharCode(rgba[i + 2], rgba[i + 1], rgba[i], rgba[i + 3]);
+        return btoa(text);
+    }, id);
+    return Buffer.from(base64, 'base64');
+}
+
+function nativeFrame(language, name, kind) {
+    return readFileSync(join(frames, language, `${name}.${kind}`));
+}
+
+async function assertCanvasEqualsNative(page, id, language, name, kind) {
+    const shown = await canvasPixels(page, id);
+    const expected = nativeFrame(language, name, kind);
+    assert.equal(shown.length, expected.length, `${id}: size`);
+    let differing = 0, first = -1;
+    for (let i = 0; i < expected.length; i += 4)
+        if (shown.readUInt32LE(i) !== expected.readUInt32LE(i)) {
+            differing += 1;
+            if (first < 0)
+                first = i / 4;
+        }
+    const width = 500; // both images
+    assert.equal(differing, 0, `${id} in ${name} (${language}): ${differing} pixels differ, ` +
+                 `the first at (${first % width}, ${Math.floor(first / width)})`);
+}
+
+async function dateShown(page) {
+    return page.evaluate(() => `${dayField.value}.${monthField.value}.${yearField.value}`);
+}
+
+// Which canvases each case compares: the sky always, the chart where it is shown.
+const cases = [
+    ['de', 'after-simulation'], ['de', 'orbit-shown'], ['de', 'orbit-with-coordinates'],
+    ['de', 'orbit-hidden-again'], ['de', 'one-inversion'], ['de', 'two-inversions'],
+    ['de', 'inverted-orbit'], ['de', 'measurements'], ['de', 'chart-after-revolution'],
+    ['de', 'measurements-after-revolution'], ['de', 'precession-two-revolutions'],
+    ['de', 'new-after-revolution'],
+    ['en', 'after-simulation'], ['en', 'orbit-with-coordinates'], ['en', 'chart-after-revolution'],
+];
+
+describe('the page shows the native engine\'s frames and dates', () => {
+    for (const [language, name] of cases)
+        test(`${name} (${language})`, async () => {
+            const page = await openPage(language === 'de' ? 'de-DE' : 'en-GB');
+            await give(page, scenarios.get(name));
+            await assertCanvasEqualsNative(page, 'skyView', language, name, 'sky');
+            if (scenarios.get(name).includes('chartShown'))
+                await assertCanvasEqualsNative(page, 'chartView', language, name, 'chart');
+            assert.equal(await dateShown(page),
+                         readFileSync(join(frames, language, `${name}.date`), 'utf8'));
+            page.checkQuiet();
+            await page.context().close();
+        });
+});
+
+describe('runs as on the desktop', () => {
+    test('a run nested in a run, paused, continued and ended by "Neu"', async () => {
+        const page = await openPage('de-DE');
+        await give(page, ['simulation', 'fastest']);
+        await page.click('#oneRevolutionButton');
+        await page.click('#manyRevolutionsButton');
+        await page.waitForFunction(() => window.orvani.runs === 2);
+
+        await page.click('#pauseButton');
+        await page.waitForFunction(() => !document.getElementById('resumeButton').hidden);
+        assert.equal(await page.isHidden('#pauseButton'), true);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'resumeButton');
+        const pausedOn = await dateShown(page);
+        await page.waitForTimeout(300);
+        assert.equal(await dateShown(page), pausedOn, 'the date stands still while paused');
+        assert.equal(await page.evaluate(() => window.orvani.runs), 2);
+
+        await page.click('#resumeButton');
+        await page.waitForFunction(date => `${dayField.value}.${monthField.value}.${yearField.value}` !== date,
+                                   pausedOn);
+        assert.equal(await page.isHidden('#resumeButton'), true);
+
+        await page.click('#newButton');
+        await untilIdle(page);
+        assert.equal(await page.evaluate(() => window.orvani.runs), 0);
+        assert.equal(await dateShown(page),
+                     readFileSync(join(frames, 'de', 'after-simulation.date'), 'utf8'));
+        await assertCanvasEqualsNative(page, 'skyView', 'de', 'after-simulation', 'sky');
+        page.checkQuiet();
+        await page.context().close();
+    });
+
+    test('the run halts on today\'s date by the browser\'s clock, and the date panel\'s "Weiter" goes on', async () => {
+        const context = await browser.newContext({locale: 'de-DE'});
+        await context.clock.setFixedTime(new Date(2010, 2, 14, 12, 0));
+        const page = await context.newPage();
+        const messages = [];
+        page.on('console', message => messages.push(message.text()));
+        await page.goto(address);
+        await untilIdle(page);
+        await give(page, ['simulation', 'fastest']);
+        await page.click('#stopAtTodayBox');
+        await page.click('#oneRevolutionButton');
+        await page.waitForFunction(() => !document.getElementById('dateStopResumeButton').disabled);
+        assert.equal(await dateShown(page), '14.3.2010');
+        assert.equal(await page.evaluate(() => window.orvani.runs), 1);
+        await page.click('#dateStopResumeButton');
+        await untilIdle(page);
+        assert.equal(await dateShown(page), '19.5.2018');
+        assert.deepEqual(messages, []);
+        await context.close();
+    });
+
+    test('"Info" brings the title page back, and only its button takes the focus', async () => {
+        const page = await openPage('de-DE');
+        assert.equal(await page.evaluate(() => document.getElementById('simulation').inert), true);
+        await give(page, ['simulation']);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'oneRevolutionButton');
+        await page.click('#infoButton');
+        await untilIdle(page);
+        assert.equal(await page.isVisible('#titlePanel'), true);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'simulationButton');
+        page.checkQuiet();
+        await page.context().close();
+    });
+});
+
+describe('the keys', () => {
+    test('each key presses its button, and the tooltips name the keys', async () => {
+        const page = await openPage('de-DE');
+        await give(page, ['simulation', 'fastest']);
+        const tips = [
+            ['oneRevolutionButton', 'Taste: F5 (nur, wenn kein Umlauf läuft oder pausiert)'],
+            ['manyRevolutionsButton', 'Taste: Umschalt+F5 (nur, wenn kein Umlauf läuft oder pausiert)'],
+            ['pauseButton', 'Tasten: Bild ab oder Pause'], ['newButton', 'Taste: Alt+N'],
+            ['invertButton', 'Taste: Strg+I'], ['infoButton', 'Taste: F1'], ['endButton', 'Taste: Alt+Q'],
+        ];
+        for (const [id, tip] of tips)
+            assert.equal(await page.getAttribute(`#${id}`, 'title'), tip, id);
+
+        await page.keyboard.press('F5');
+        await page.waitForFunction(() => window.orvani.runs === 1);
+        await page.keyboard.press('F5');
+        await page.keyboard.press('Shift+F5');
+        await page.waitForTimeout(200);
+        assert.equal(await page.evaluate(() => window.orvani.runs), 1, 'no run nested by a key');
+        await page.keyboard.press('PageDown');
+        await page.waitForFunction(() => !document.getElementById('resumeButton').hidden);
+        await page.keyboard.press('Pause');
+        await page.waitForFunction(() => !document.getElementById('pauseButton').hidden);
+        await page.keyboard.press('Alt+N');
+        await untilIdle(page);
+
+        await page.keyboard.press('Control+I');
+        await untilIdle(page);
+        await assertCanvasEqualsNative(page, 'skyView', 'de', 'keys-invert', 'sky');
+        await page.keyboard.press('Control+I');
+        await page.keyboard.press('Control+M');
+        await untilIdle(page);
+        assert.equal(await page.isChecked('#measurementsBox'), true);
+        await assertCanvasEqualsNative(page, 'skyView', 'de', 'keys-measurements', 'sky');
+        await page.keyboard.press('F1');
+        await untilIdle(page);
+        assert.equal(await page.isVisible('#titlePanel'), true);
+        page.checkQuiet();
+        await page.context().close();
+    });
+});
+
+// The translation file's English for a German text.
+const english = Object.fromEntries(
+    [...readFileSync(process.env.ORVANI_TRANSLATIONS, 'utf8')
+        .matchAll(/<source>([^<]*)<\/source>\s*<translation>([^<]*)<\/translation>/g)]
+        .map(([, german, translation]) => [german, translation.replaceAll('&apos;', '\'')]));
+
+// Role and German name of every control, as Chromium's accessibility tree names them:
+// on the title page, whose controls alone are there while it shows, and after it.
+const accessible = {
+    title: [['button', 'Simulation'], ['image', 'Titelbild']],
+    simulation: [
+        ['button', 'ein Umlauf'], ['button', 'viele Umläufe'], ['button', 'Farbe invertieren'],
+        ['button', 'Neu'], ['button', 'Pause'], ['button', 'Info'], ['button', 'Ende'],
+        ['radio', 'RV-Kurve'], ['radio', 'keine RV-Kurve'], ['slider', 'Simulationsgeschwindigkeit'],
+        ['textbox', 'Tag'], ['textbox', 'Monat'], ['textbox', 'Jahr'],
+        ['checkbox', 'bei heutigem Datum anhalten'], ['checkbox', 'Messdaten'],
+        ['radio', 'unsichtbar'], ['radio', 'sichtbar'], ['radio', 'sichtbar mit Koordinatensystem'],
+        ['radio', 'ein'], ['radio', 'aus'], ['image', 'Himmelsansicht'],
+    ],
+};
+
+async function accessibleNames(page) {
+    const session = await page.context().newCDPSession(page);
+    const {nodes} = await session.send('Accessibility.getFullAXTree');
+    return nodes.filter(node => !node.ignored)
+        .map(node => `${node.role?.value}: ${node.name?.value}`);
+}
+
+describe('both languages', () => {
+    for (const language of ['de', 'en'])
+        test(`the controls' accessible names and the title picture (${language})`, async () => {
+            const page = await openPage(language === 'de' ? 'de-DE' : 'en-US');
+            const assertNamed = async (expected, absent) => {
+                const names = await accessibleNames(page);
+                for (const [role, german] of expected) {
+                    const name = language === 'de' ? german : english[german];
+                    assert.ok(names.includes(`${role}: ${name}`), `${role} "${name}" in ${names}`);
+                }
+                for (const [role, german] of absent) {
+                    const name = language === 'de' ? german : english[german];
+                    assert.ok(!names.includes(`${role}: ${name}`), `${role} "${name}" not in ${names}`);
+                }
+            };
+            await assertNamed(accessible.title, accessible.simulation);
+            await give(page, ['simulation']);
+            await assertNamed(accessible.simulation, accessible.title);
+            const expectedDate = readFileSync(join(frames, language, 'after-simulation.date'), 'utf8');
+            const [day, month, year] = expectedDate.split('.');
+            for (const [field, value] of [['Tag', day], ['Monat', month], ['Jahr', year]])
+                assert.equal(await page.getByRole('textbox', {name: language === 'de' ? field : english[field]})
+                    .inputValue(), value);
+            await page.click('#infoButton');
+            await untilIdle(page);
+            const picture = await page.evaluate(() => {
+                const image = document.getElementById('titlePicture');
+                return [image.getAttribute('src'), image.naturalWidth, image.naturalHeight];
+            });
+            assert.deepEqual(picture, [language === 'de' ? 'title.jpg' : 'title_en.jpg', 988, 590]);
+            assert.equal(await page.evaluate(() => document.documentElement.lang), language);
+            page.checkQuiet();
+            await page.context().close();
+        });
+});
