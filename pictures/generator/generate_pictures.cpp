@@ -49,6 +49,8 @@ int main(int argc, char* argv[]) {
     // Fonts need a GUI application, but no screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The same fonts on every machine, whatever else is installed beside them.
+    qputenv("FONTCONFIG_FILE", ORVANI_PICTURE_FONTS_CONF);
     QGuiApplication application(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
