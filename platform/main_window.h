@@ -6,7 +6,7 @@
 // manager (a bare X server) a window is neither maximised nor activated by anyone; the
 // window then takes the screen's available area itself and runs the first-activation
 // handler once it is on the screen (after its first picture). In full screen the window fills the
-// whole screen without its frame; its controls keep their places from the top-left corner.
+// whole screen without its frame.
 
 #include <QWidget>
 #include <functional>

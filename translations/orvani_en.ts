@@ -353,6 +353,14 @@ Options:
         <source>diese Übersicht der Tasten</source>
         <translation>this table of keys</translation>
     </message>
+    <message>
+        <source>größer und kleiner (im Vollbild so groß wie der Bildschirm)</source>
+        <translation>Larger and smaller (in full screen as large as the screen)</translation>
+    </message>
+    <message>
+        <source>ursprüngliche Größe</source>
+        <translation>Original size</translation>
+    </message>
 </context>
 <context>
     <name>TableOutput</name>

@@ -138,6 +138,7 @@ void SimulationWindow::CreateKeyboardShortcuts() {
             [this] { RunGuarded([this] { ToggleFullScreen(); }); });
     connect(NewKey(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             [this] { RunGuarded([this] { LeaveFullScreen(); }); });
+    CreateSizeKeys();
     NameKeysInTooltips(buttonKeys);
     const QKeySequence measurementsKey(Qt::CTRL | Qt::Key_M);
     QCheckBox& measurementsBox = datePanel_->MeasurementsBox();
@@ -157,10 +158,37 @@ void SimulationWindow::CreateKeysHelp(std::vector<KeysHelp::Row> rows,
     rows.push_back({KeyNames({measurementsKey}), tr("Messdaten ein und aus")});
     rows.push_back({KeyNames({QKeySequence(Qt::Key_F11)}),
                     tr("Vollbild ein und aus (auch Escape verlässt es)")});
+    rows.push_back({KeyNames({LargerKeys().front(), SmallerKey()}),
+                    tr("größer und kleiner (im Vollbild so groß wie der Bildschirm)")});
+    rows.push_back({KeyNames({DesignedSizeKey()}), tr("ursprüngliche Größe")});
     rows.push_back({KeyNames(helpKeys), tr("diese Übersicht der Tasten")});
     keysHelp_ = new KeysHelp(*this, rows, QRect(QPoint(0, 0), places::PanelsExtent));
     for (const QKeySequence& key : helpKeys)
         connect(NewKey(key, this), &QShortcut::activated, keysHelp_, &KeysHelp::Toggle);
+}
+
+// Ctrl++ (Ctrl+= where "+" needs Shift), Ctrl+− and Ctrl+0, as in browsers and
+// document viewers; on the title page too, like full screen. A held key steps once.
+std::vector<QKeySequence> SimulationWindow::LargerKeys() {
+    return {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)};
+}
+
+QKeySequence SimulationWindow::SmallerKey() {
+    return QKeySequence(Qt::CTRL | Qt::Key_Minus);
+}
+
+QKeySequence SimulationWindow::DesignedSizeKey() {
+    return QKeySequence(Qt::CTRL | Qt::Key_0);
+}
+
+void SimulationWindow::CreateSizeKeys() {
+    for (const QKeySequence& key : LargerKeys())
+        connect(NewKey(key, this), &QShortcut::activated, this,
+                [this] { RunGuarded([this] { GrowLesson(); }); });
+    connect(NewKey(SmallerKey(), this), &QShortcut::activated, this,
+            [this] { RunGuarded([this] { ShrinkLesson(); }); });
+    connect(NewKey(DesignedSizeKey(), this), &QShortcut::activated, this,
+            [this] { RunGuarded([this] { ShowLessonAtDesignedSize(); }); });
 }
 
 void SimulationWindow::BindKey(const QKeySequence& key, const std::function<void()>& command) {

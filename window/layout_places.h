@@ -16,6 +16,9 @@ inline constexpr QRect RestoredWindow(115, 190, 1021, 938);
 // Every panel with the backdrop's margin around it: what the restored window shows at
 // least where the screen has room for it.
 inline constexpr QSize PanelsExtent(1021, 717);
+// The lesson: every panel and the sky's legend beneath them, with the backdrop's
+// margin. Full screen enlarges it to the largest size at which it fits the screen.
+inline constexpr QSize LessonExtent(1021, 730);
 // What a screen must hold for the whole window: the restored window's client area and
 // all of every panel.
 inline constexpr QSize WholeWindow = RestoredWindow.size().expandedTo(PanelsExtent);

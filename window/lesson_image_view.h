@@ -19,6 +19,8 @@ class LessonImageView final : public QWidget {
 
     // The image has changed in `area`.
     void ShowChanged(const QRect& area);
+    // Takes the image's size, which the lesson's scale sets.
+    void FitToImage() { resize(image_.Width(), image_.Height()); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

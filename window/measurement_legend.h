@@ -23,12 +23,13 @@ class MeasurementLegend final : public QWidget {
 
     // Shows the legend with its cross in `crossColour`, or hides it.
     void Show(bool shown, Colour crossColour);
+    // Takes the size of its text in its font, which the lesson's scale may have changed.
+    void FitToText();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void FitToText();
     QRect TextArea() const;
 
     QString text_;

@@ -16,6 +16,7 @@
 #include "window/picture_lettering.h"
 #include "window/precession_panel.h"
 #include "window/run_panel.h"
+#include "window/scaled_layout.h"
 #include "window/sky_panel.h"
 #include "window/title_panel.h"
 #include "window/window_icon.h"
@@ -53,15 +54,17 @@ SimulationWindow::SimulationWindow(const QString& language, Assembly assembly) {
 SimulationWindow::~SimulationWindow() = default;
 
 void SimulationWindow::CreateSimulation(const QString& language) {
-    const PictureLanguage lettering = LetteringOf(language);
+    lettering_ = LetteringOf(language);
     lesson_ =
-        std::make_unique<Lesson>(static_cast<LessonHost&>(*this), BuiltInSkyPictures(lettering),
-                                 BuiltInChartPicture(lettering));
+        std::make_unique<Lesson>(static_cast<LessonHost&>(*this), BuiltInSkyPictures(lettering_),
+                                 BuiltInChartPicture(lettering_));
     CreatePanels();
     SetTabOrder();
     ConnectCommands();
     CreateKeyboardShortcuts();
     ShowControlsMadeSinceShown();
+    scaledLayout_ = std::make_unique<ScaledLayout>(*this);
+    FollowWindowSize();
 }
 
 // The panels connect their controls to the lesson's commands; the window's own are

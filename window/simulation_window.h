@@ -8,12 +8,14 @@
 
 #include "lesson/lesson.h"
 #include "platform/interface_language.h"
+#include "pictures/picture_language.h"
 #include "platform/main_window.h"
 #include "window/keys_help.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QKeySequence>
+#include <QPoint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -25,6 +27,7 @@ class OrbitViewPanel;
 class PrecessionPanel;
 class QFrame;
 class RunPanel;
+class ScaledLayout;
 class SkyPanel;
 class TitlePanel;
 
@@ -69,6 +72,10 @@ class SimulationWindow : public MainWindow, private LessonHost {
     // The table of the keys, shown on its own keys: `rows` for the buttons' keys, and
     // the other keys' lines after them.
     void CreateKeysHelp(std::vector<KeysHelp::Row> rows, const QKeySequence& measurementsKey);
+    void CreateSizeKeys();
+    static std::vector<QKeySequence> LargerKeys();
+    static QKeySequence SmallerKey();
+    static QKeySequence DesignedSizeKey();
     // `command` runs on `key` wherever the focus is, unless the title page is shown.
     void BindKey(const QKeySequence& key, const std::function<void()>& command);
 
@@ -90,6 +97,22 @@ class SimulationWindow : public MainWindow, private LessonHost {
     void ShowCaptions();
     void ShowMeasurementLegends();
 
+    // The lesson's size (lesson_scaling.cpp): the keys step it, full screen fits it to
+    // the screen.
+    void GrowLesson();
+    void ShrinkLesson();
+    void ShowLessonAtDesignedSize();
+    double LargestLessonScale() const;
+    void SetLessonScale(double scale);
+    void PlaceLesson();
+    void FollowWindowSize();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+
     // On the window's own surface, bottom to top: the backdrop, then the panels, in the
     // designed stacking order.
     QFrame* backdrop_ = nullptr;
@@ -105,5 +128,14 @@ class SimulationWindow : public MainWindow, private LessonHost {
     KeysHelp* keysHelp_ = nullptr;
 
     QDate today_ = QDate::currentDate();
+    PictureLanguage lettering_ = PictureLanguage::German;
     std::unique_ptr<Lesson> lesson_;
+    std::unique_ptr<ScaledLayout> scaledLayout_;
+    double lessonScale_ = 1.0;
+    // The scale and origin the controls were last placed at.
+    double placedScale_ = 1.0;
+    QPoint placedOrigin_;
+    bool inFullScreen_ = false;
+    // The keys have chosen the scale since full screen was entered or left.
+    bool scaleChosen_ = false;
 };

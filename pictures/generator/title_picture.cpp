@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QTextDocument>
+#include <cmath>
 
 namespace {
 
@@ -130,13 +131,16 @@ void DrawHtml(QPainter& painter, const QString& html, int left, int top, int wid
 
 } // namespace
 
-QImage DrawTitlePicture(PictureLanguage language) {
+QImage DrawTitlePicture(PictureLanguage language, double scale) {
     const TitlePageText& text = TitlePageTextFor(language);
-    QImage page(PageWidth, PageHeight, QImage::Format_RGB32);
+    QImage page(static_cast<int>(std::lround(PageWidth * scale)),
+                static_cast<int>(std::lround(PageHeight * scale)), QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter painter(&page);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    if (scale != 1.0)
+        painter.scale(scale, scale);
     DrawHtml(painter, HeadlineHtml(text), Margin, HeadlineTop, PageWidth - 2 * Margin);
     painter.fillRect(Margin, RuleY, PageWidth - 2 * Margin, 1, RuleGrey);
     DrawHtml(painter, LeftColumnHtml(text), Margin, ColumnsTop, ColumnWidth);

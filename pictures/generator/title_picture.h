@@ -2,10 +2,11 @@
 
 // The 988 × 590 title and information picture: black text on white, set like a printed
 // page with a headline, a rule and two justified columns explaining the model, worded
-// in the given language.
+// in the given language. At another scale the page is that many times as large, set
+// anew at that size.
 
 #include "pictures/picture_language.h"
 
 #include <QImage>
 
-QImage DrawTitlePicture(PictureLanguage language);
+QImage DrawTitlePicture(PictureLanguage language, double scale = 1.0);

@@ -15,6 +15,7 @@
 #include "window_places.h"
 
 #include <algorithm>
+#include <cmath>
 #include <thread>
 
 namespace {
@@ -210,14 +211,21 @@ TEST_F(FullScreenTest, F11FillsTheScreenWithoutFrameEscapeAndF11GoBackToTheMaxim
             << "F11 did not fill the screen without a frame; the window stands at "
             << full->client.x() << "," << full->client.y() << " " << full->client.width() << "x"
             << full->client.height();
-        // The layout at the screen's top-left corner, as it stood inside the frame; the
-        // backdrop, outlined in black, over the rest of the screen.
+        // The lesson grown to fit the screen, in its middle (the projector's mode, tested
+        // on larger screens in projector_test.cpp); the backdrop, outlined in black, over
+        // the rest of the screen.
+        const double fit = static_cast<double>(ScreenSize.width()) / 1021;
+        const QPoint lesson(0, (ScreenSize.height() - static_cast<int>(std::lround(730 * fit))) / 2);
+        const QPoint scaledRunPanelFace =
+            lesson + QPoint(static_cast<int>(std::lround((place::RunPanel.x() + 4) * fit)),
+                            static_cast<int>(std::lround((place::RunPanel.y() + 40) * fit)));
         const QImage screen = WaitForScreen(
-            [&](const QImage& shown) { return Crop(shown, place::UsefulArea) == layout; }, 10s);
-        EXPECT_EQ(Crop(screen, place::UsefulArea), layout);
+            [&](const QImage& shown) { return shown.pixel(scaledRunPanelFace) == PanelFace; },
+            10s);
+        EXPECT_EQ(screen.pixel(scaledRunPanelFace), PanelFace);
         const QPoint corner(ScreenSize.width() - 1, ScreenSize.height() - 1);
         EXPECT_EQ(screen.pixel(corner), OutlineBlack);
-        EXPECT_EQ(screen.pixel(corner - QPoint(60, 60)), BackdropColour);
+        EXPECT_EQ(screen.pixel(corner - QPoint(60, 10)), BackdropColour);
         EXPECT_EQ(screen.pixel(0, 0), OutlineBlack);
 
         PressKey(leave);
@@ -226,6 +234,10 @@ TEST_F(FullScreenTest, F11FillsTheScreenWithoutFrameEscapeAndF11GoBackToTheMaxim
         });
         ASSERT_TRUE(back && Maximised(*back)) << leave << " did not leave full screen";
         EXPECT_EQ(back->client, maximised->client) << "after " << leave;
+        // The designed size again, pixel for pixel.
+        const QImage again = WaitForScreen(
+            [&](const QImage& shown) { return Crop(shown, framedLayout) == layout; }, 10s);
+        EXPECT_EQ(Crop(again, framedLayout), layout) << "after " << leave;
     }
 }
 

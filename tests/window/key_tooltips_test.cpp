@@ -78,6 +78,8 @@ const std::vector<KeyLine> GermanKeysTable = {
     {"Strg+Q", "Ende"},
     {"Strg+M", "Messdaten ein und aus"},
     {"F11", "Vollbild ein und aus (auch Escape verlässt es)"},
+    {"Strg++ oder Strg+-", "größer und kleiner (im Vollbild so groß wie der Bildschirm)"},
+    {"Strg+0", "ursprüngliche Größe"},
     {"Umschalt+F1 oder ?", "diese Übersicht der Tasten"},
 };
 
@@ -91,6 +93,8 @@ const std::vector<KeyLine> EnglishKeysTable = {
     {"Ctrl+Q", "Quit"},
     {"Ctrl+M", "Measurements on and off"},
     {"F11", "Full screen on and off (Escape also leaves it)"},
+    {"Ctrl++ or Ctrl+-", "Larger and smaller (in full screen as large as the screen)"},
+    {"Ctrl+0", "Original size"},
     {"Shift+F1 or ?", "this table of keys"},
 };
 

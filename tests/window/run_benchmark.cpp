@@ -1,6 +1,8 @@
 // Prints the day steps per second of revolutions with the speed bar at 100 beside a
-// bare loop measured in the same process (copy the 500 × 700 frame to the sky view,
-// repaint, pump), and the processor time a paused run uses while it waits.
+// bare loop measured in the same process (copy the sky's frame to a view of its size,
+// repaint, pump), first at the designed size in the maximised window, then in full
+// screen, where the lesson fits the screen and the frame is that much larger; and the
+// processor time a paused run uses while it waits.
 
 #include "control.h"
 #include "lesson/drawing.h"
@@ -69,6 +71,23 @@ double ProcessorSecondsWhilePaused(SimulationWindow& form, int milliseconds) {
     return static_cast<double>(end - start) / CLOCKS_PER_SEC;
 }
 
+// Alternating rounds, best of each, so that a busy moment of the machine does not fall
+// on one side only.
+void PrintSideBySide(SimulationWindow& form, const char* where) {
+    double run = 0.0;
+    double bare = 0.0;
+    for (int round = 0; round < Rounds; ++round) {
+        run = std::max(run, RunStepsPerSecond(form));
+        bare = std::max(bare, BareLoopStepsPerSecond(form));
+    }
+    const Image& frame = form.Engine().Sky().Frame();
+    std::printf("%s, %d x %d window, sky frame %d x %d:\n", where, form.width(), form.height(),
+                frame.Width(), frame.Height());
+    std::printf("  revolution run:        %.0f day steps/s\n", run);
+    std::printf("  bare present-and-pump: %.0f steps/s\n", bare);
+    std::printf("  ratio:                 %.2f\n", run / bare);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -87,19 +106,16 @@ int main(int argc, char** argv) {
     Control<QScrollBar>(form, "speedBar")->setValue(100);
     DispatchPendingEvents();
 
-    // Alternating rounds, best of each, so that a busy moment of the machine does not
-    // fall on one side only.
-    double run = 0.0;
-    double bare = 0.0;
-    for (int round = 0; round < Rounds; ++round) {
-        run = std::max(run, RunStepsPerSecond(form));
-        bare = std::max(bare, BareLoopStepsPerSecond(form));
-    }
-    const double paused = ProcessorSecondsWhilePaused(form, 2000);
     std::printf("platform:              %s\n", qPrintable(QGuiApplication::platformName()));
-    std::printf("revolution run:        %.0f day steps/s\n", run);
-    std::printf("bare present-and-pump: %.0f steps/s\n", bare);
-    std::printf("ratio:                 %.2f\n", run / bare);
+    PrintSideBySide(form, "window");
+    QTest::keyClick(&form, Qt::Key_F11);
+    for (int i = 0; i < 100 && !form.isFullScreen(); ++i)
+        QTest::qWait(10);
+    QTest::qWait(200); // the window at the screen's size
+    PrintSideBySide(form, "full screen");
+    QTest::keyClick(&form, Qt::Key_Escape);
+    QTest::qWait(200);
+    const double paused = ProcessorSecondsWhilePaused(form, 2000);
     std::printf("CPU while paused 2 s:  %.3f s\n", paused);
     return 0;
 }

@@ -1,0 +1,67 @@
+#include "window/scaled_layout.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <cmath>
+
+namespace {
+
+int Scaled(int designed, double scale) {
+    return static_cast<int>(std::lround(designed * scale));
+}
+
+bool PlacedByLayout(const QWidget& control) {
+    const QWidget* parent = control.parentWidget();
+    return parent != nullptr && parent->layout() != nullptr &&
+           parent->layout()->indexOf(&control) >= 0;
+}
+
+} // namespace
+
+QRect ScaledPlace(const QRect& place, double scale) {
+    const int left = Scaled(place.x(), scale);
+    const int top = Scaled(place.y(), scale);
+    return {left, top, Scaled(place.x() + place.width(), scale) - left,
+            Scaled(place.y() + place.height(), scale) - top};
+}
+
+QFont ScaledFont(const QFont& font, double scale) {
+    QFont scaled = font;
+    if (font.pixelSize() > 0)
+        scaled.setPixelSize(std::max(1, Scaled(font.pixelSize(), scale)));
+    else
+        scaled.setPointSizeF(font.pointSizeF() * scale);
+    return scaled;
+}
+
+ScaledLayout::ScaledLayout(QWidget& root) : root_(root), rootFont_(root.font()) {
+    Record(root, true);
+}
+
+void ScaledLayout::Record(QWidget& parent, bool topLevel) {
+    for (QWidget* control : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isWindow() || PlacedByLayout(*control))
+            continue;
+        controls_.push_back({control, control->geometry(), topLevel,
+                             control->testAttribute(Qt::WA_SetFont), control->font()});
+        Record(*control, false);
+    }
+}
+
+void ScaledLayout::Apply(double scale, QPoint origin) {
+    root_.setFont(ScaledFont(rootFont_, scale));
+    for (const Designed& designed : controls_) {
+        if (designed.control == nullptr)
+            continue;
+        if (designed.ownFont)
+            designed.control->setFont(ScaledFont(designed.font, scale));
+        QRect place = ScaledPlace(designed.place, scale);
+        if (designed.topLevel)
+            place.translate(origin);
+        // A one-line label keeps room for its text, which need not grow quite in step.
+        if (const auto* label = qobject_cast<const QLabel*>(designed.control.data());
+            label != nullptr && !label->wordWrap() && !label->text().isEmpty())
+            place.setSize(place.size().expandedTo(label->sizeHint()));
+        designed.control->setGeometry(place);
+    }
+}

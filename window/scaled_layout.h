@@ -1,0 +1,45 @@
+#pragma once
+
+// The window's controls at a scale: every control's designed place and font, recorded
+// once at the designed size, set again at any scale from that record, so that steps up
+// and down never accumulate rounding. A control's edges are its designed edges times
+// the scale, rounded, so neighbours that touch at the designed size still touch.
+
+#include <QFont>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <vector>
+
+class ScaledLayout {
+  public:
+    // Records every control beneath `root` as it stands now, at the designed size, except
+    // those a layout places (they follow their layout).
+    explicit ScaledLayout(QWidget& root);
+
+    // Places and sizes every recorded control at `scale`, the top level ones moved by
+    // `origin` (in the root's coordinates), and gives those with a font of their own that
+    // font at `scale` times its size.
+    void Apply(double scale, QPoint origin);
+
+  private:
+    struct Designed {
+        QPointer<QWidget> control;
+        QRect place;
+        bool topLevel;
+        bool ownFont;
+        QFont font;
+    };
+    void Record(QWidget& parent, bool topLevel);
+
+    QWidget& root_;
+    QFont rootFont_;
+    std::vector<Designed> controls_;
+};
+
+// `place` at `scale`: its left, top, right and bottom edges times `scale`, rounded.
+QRect ScaledPlace(const QRect& place, double scale);
+
+// `font` at `scale` times its size, in pixels where it was given in pixels.
+QFont ScaledFont(const QFont& font, double scale);

@@ -1,0 +1,41 @@
+#include "window/scaled_lesson_pictures.h"
+
+#include "lesson/built_in_lesson_pictures.h"
+#include "pictures/built_in_pictures.h"
+#include "pictures/generator/sky_pictures.h"
+#include "pictures/generator/title_picture.h"
+#include "pictures/generator/velocity_chart_picture.h"
+
+#include <cstring>
+
+namespace {
+
+Image FromQImage(const QImage& picture) {
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    Image image(pixels.width(), pixels.height());
+    for (int y = 0; y < pixels.height(); ++y)
+        std::memcpy(image.Row(y), pixels.constScanLine(y),
+                    static_cast<std::size_t>(pixels.width()) * sizeof(Colour));
+    return image;
+}
+
+} // namespace
+
+SkyPictures ScaledSkyPictures(PictureLanguage lettering, double scale) {
+    if (scale == 1.0)
+        return BuiltInSkyPictures(lettering);
+    return {FromQImage(DrawPlainSky(lettering, scale)), FromQImage(DrawOrbitSky(lettering, scale)),
+            FromQImage(DrawCoordinateSky(lettering, scale))};
+}
+
+Image ScaledChartPicture(PictureLanguage lettering, double scale) {
+    if (scale == 1.0)
+        return BuiltInChartPicture(lettering);
+    return FromQImage(DrawVelocityChart(lettering, scale));
+}
+
+QImage ScaledTitlePicture(PictureLanguage lettering, double scale) {
+    if (scale == 1.0)
+        return LoadBuiltInPicture(BuiltInPicture::Title, lettering);
+    return DrawTitlePicture(lettering, scale);
+}
