@@ -39,7 +39,13 @@ function showTexts() {
         element.setAttribute('aria-label', tr(element.dataset.label));
     for (const element of document.querySelectorAll('[data-description]'))
         element.setAttribute('aria-description', tr(element.dataset.description));
-    byId('titlePicture').src = english ? 'title_en.jpg' : 'title.jpg';
+    showTitlePage();
+}
+
+// The title page as text, set like the desktop's title picture.
+async function showTitlePage() {
+    const response = await fetch(english ? 'title_en.html' : 'title.html');
+    byId('titlePicture').innerHTML = await response.text();
 }
 
 // What the engine's pump reads, and how it yields to the browser.

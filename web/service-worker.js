@@ -2,7 +2,7 @@
 // The network comes first, so a page on a server always shows the current files.
 const CACHE = 'orvani';
 const SITE = ['./', 'index.html', 'style.css', 'orvani.js', 'places.js', 'texts.js',
-              'orvani_engine.js', 'orvani_engine.wasm', 'title.jpg', 'title_en.jpg',
+              'orvani_engine.js', 'orvani_engine.wasm', 'title.html', 'title_en.html',
               'icon.svg', 'manifest.webmanifest'];
 
 self.addEventListener('install', event => {

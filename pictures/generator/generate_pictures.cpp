@@ -1,7 +1,8 @@
 // Draws the built-in pictures and writes them into the folder given as the only
 // argument: three sky backgrounds and the empty velocity chart as 24-bit bitmaps, the
-// title picture as a JPEG. Every picture carries lettering and is drawn once per
-// language, the English ones under names ending in "_en".
+// title picture as a JPEG and the same title page as HTML for the browser edition.
+// Every picture carries lettering and is drawn once per language, the English ones
+// under names ending in "_en".
 
 #include "pictures/generator/bmp_file.h"
 #include "pictures/generator/jpeg_file.h"
@@ -10,11 +11,20 @@
 #include "pictures/generator/velocity_chart_picture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 
 namespace {
+
+void WriteTextFile(const QString& text, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(text.toUtf8()) < 0 || !file.flush())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
 
 struct LanguageVersion {
     PictureLanguage language;
@@ -36,6 +46,8 @@ void GenerateLetteredPictures(const QDir& folder, const LanguageVersion& version
     WriteBmp24File(DrawCoordinateSky(version.language), path("coordinate_sky", ".bmp"));
     WriteBmp24File(DrawVelocityChart(version.language), path("velocity_chart", ".bmp"));
     WriteJpegFile(DrawTitlePicture(version.language), path("title", ".jpg"));
+    WriteTextFile(TitlePageHtml(version.language, QStringLiteral("#titlePicture")),
+                  path("title", ".html"));
 }
 
 void GeneratePictures(const QDir& folder) {

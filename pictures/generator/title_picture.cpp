@@ -148,3 +148,33 @@ QImage DrawTitlePicture(PictureLanguage language, double scale) {
              ColumnWidth);
     return page;
 }
+
+// The same page for a browser: the headline, the rule and the two columns placed as in
+// the picture, the page's style rules confined to the element that holds the page.
+QString TitlePageHtml(PictureLanguage language, const QString& pageSelector) {
+    const TitlePageText& text = TitlePageTextFor(language);
+    QString style;
+    for (const QString& rule : QString::fromLatin1(PageStyle).split(u'\n', Qt::SkipEmptyParts))
+        if (!rule.trimmed().isEmpty())
+            style += pageSelector + u' ' + rule.trimmed() + u'\n';
+    const QString place = QStringLiteral("position: absolute; left: %1px; top: %2px; width: %3px;");
+    style += QStringLiteral("%1 { position: relative; width: %2px; height: %3px; "
+                            "background: white; color: black; font: %4px 'Liberation Serif', "
+                            "'Times New Roman', serif; overflow: hidden; }\n")
+                 .arg(pageSelector)
+                 .arg(PageWidth)
+                 .arg(PageHeight)
+                 .arg(TextPixelSize);
+    style += QStringLiteral("%1 table { border-collapse: collapse; font: inherit; }\n").arg(pageSelector);
+    const auto block = [&](int left, int top, int width, const QString& html) {
+        return QStringLiteral("<div style='%1'>%2</div>\n")
+            .arg(place.arg(left).arg(top).arg(width), html);
+    };
+    const int textWidth = PageWidth - 2 * Margin;
+    return QStringLiteral("<style>\n%1</style>\n").arg(style) +
+           block(Margin, HeadlineTop, textWidth, HeadlineHtml(text)) +
+           QStringLiteral("<div style='%1 height: 1px; background: %2'></div>\n")
+               .arg(place.arg(Margin).arg(RuleY).arg(textWidth), RuleGrey.name()) +
+           block(Margin, ColumnsTop, ColumnWidth, LeftColumnHtml(text)) +
+           block(PageWidth - Margin - ColumnWidth, ColumnsTop, ColumnWidth, RightColumnHtml(text));
+}

@@ -8,5 +8,11 @@
 #include "pictures/picture_language.h"
 
 #include <QImage>
+#include <QString>
 
 QImage DrawTitlePicture(PictureLanguage language, double scale = 1.0);
+
+// The page as HTML for a web browser, to go inside the element that `pageSelector`
+// (a CSS selector) names: the same texts, formulas and layout, as text a reader can
+// select and a screen reader can read.
+QString TitlePageHtml(PictureLanguage language, const QString& pageSelector);

@@ -8,8 +8,9 @@ if(NOT status EQUAL 0)
     message(FATAL_ERROR "picture generator failed: ${status}")
 endif()
 set(picture_files
-    plain_sky.bmp orbit_sky.bmp coordinate_sky.bmp velocity_chart.bmp title.jpg
-    plain_sky_en.bmp orbit_sky_en.bmp coordinate_sky_en.bmp velocity_chart_en.bmp title_en.jpg)
+    plain_sky.bmp orbit_sky.bmp coordinate_sky.bmp velocity_chart.bmp title.jpg title.html
+    plain_sky_en.bmp orbit_sky_en.bmp coordinate_sky_en.bmp velocity_chart_en.bmp title_en.jpg
+    title_en.html)
 # A picture the generator draws but nobody compares would escape this check.
 file(GLOB drawn_files RELATIVE ${OUTPUT} ${OUTPUT}/*)
 list(SORT drawn_files)

@@ -15,20 +15,15 @@ const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.len
 const kb = bytes => `${(bytes / 1024).toFixed(1)} KB`;
 
 function printSizes() {
-    let files = 0, compressed = 0, pictures = 0, picturesCompressed = 0;
+    let files = 0, compressed = 0;
     for (const name of readdirSync(site)) {
         const bytes = readFileSync(join(site, name));
         const gzipped = gzipSync(bytes, {level: 9}).length;
         files += statSync(join(site, name)).size;
         compressed += gzipped;
-        if (name.endsWith('.jpg')) {
-            pictures += bytes.length;
-            picturesCompressed += gzipped;
-        }
         console.log(`  ${name.padEnd(22)} ${kb(bytes.length).padStart(10)} ${kb(gzipped).padStart(10)} gzip`);
     }
-    console.log(`site: ${kb(files)} as files, ${kb(compressed)} gzip; ` +
-                `without the two title JPEGs ${kb(files - pictures)}, ${kb(compressed - picturesCompressed)} gzip`);
+    console.log(`site: ${kb(files)} as files, ${kb(compressed)} gzip`);
 }
 
 // Runs "viele Umläufe" at full speed for `seconds` and counts the days shown.

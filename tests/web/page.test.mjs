@@ -269,7 +269,7 @@ const english = Object.fromEntries(
 // Role and German name of every control, as Chromium's accessibility tree names them:
 // on the title page, whose controls alone are there while it shows, and after it.
 const accessible = {
-    title: [['button', 'Simulation'], ['image', 'Titelbild']],
+    title: [['button', 'Simulation'], ['article', 'Titelbild']],
     simulation: [
         ['button', 'ein Umlauf'], ['button', 'viele Umläufe'], ['button', 'Farbe invertieren'],
         ['button', 'Neu'], ['button', 'Pause'], ['button', 'Info'], ['button', 'Ende'],
@@ -313,11 +313,17 @@ describe('both languages', () => {
                     .inputValue(), value);
             await page.click('#infoButton');
             await untilIdle(page);
-            const picture = await page.evaluate(() => {
-                const image = document.getElementById('titlePicture');
-                return [image.getAttribute('src'), image.naturalWidth, image.naturalHeight];
+            // The title page as text, in the language's words, as large as the desktop's
+            // title picture.
+            const titleHtml = readFileSync(join(site, language === 'de' ? 'title.html' : 'title_en.html'), 'utf8');
+            const headline = titleHtml.match(/class='headline'>([^<]*)</)[1];
+            const [titleText, titleWidth, titleHeight] = await page.evaluate(() => {
+                const title = document.getElementById('titlePicture');
+                const box = title.getBoundingClientRect();
+                return [title.innerText, box.width, box.height];
             });
-            assert.deepEqual(picture, [language === 'de' ? 'title.jpg' : 'title_en.jpg', 988, 590]);
+            assert.ok(titleText.startsWith(headline), `the title page begins "${titleText.slice(0, 80)}"`);
+            assert.deepEqual([titleWidth, titleHeight], [988, 590]);
             assert.equal(await page.evaluate(() => document.documentElement.lang), language);
             page.checkQuiet();
             await page.context().close();
