@@ -69,6 +69,34 @@ PixelBox DrawLine(Image& target, int x0, int y0, int x1, int y1, Colour colour) 
     return area;
 }
 
+PixelBox DrawThickLine(Image& target, int x0, int y0, int x1, int y1, int width, Colour colour) {
+    const PixelBox area =
+        Clipped(std::min(x0, x1), std::min(y0, y1), std::int64_t{std::max(x0, x1)} + width,
+                std::int64_t{std::max(y0, y1)} + width, target.Box());
+    if (IsEmpty(area))
+        return {};
+    // The pen's top left pixel may lie up to width − 1 pixels above or left of the area.
+    const PixelBox penArea{area.left - (width - 1), area.top - (width - 1), area.right,
+                           area.bottom};
+    ForEachLinePixel(x0, y0, x1, y1, penArea, [&](int x, int y) {
+        const PixelBox square =
+            Clipped(x, y, std::int64_t{x} + width, std::int64_t{y} + width, area);
+        for (int row = square.top; row < square.bottom; ++row)
+            std::fill(target.Row(row) + square.left, target.Row(row) + square.right, colour);
+    });
+    return area;
+}
+
+PixelBox FillBox(Image& target, PixelBox box, Colour colour) {
+    box = Normalised(box);
+    const PixelBox area = Clipped(box.left, box.top, box.right, box.bottom, target.Box());
+    if (IsEmpty(area))
+        return {};
+    for (int row = area.top; row < area.bottom; ++row)
+        std::fill(target.Row(row) + area.left, target.Row(row) + area.right, colour);
+    return area;
+}
+
 PixelBox InvertBox(Image& target, PixelBox box) {
     box = Normalised(box);
     const PixelBox area = Clipped(box.left, box.top, box.right, box.bottom, target.Box());

@@ -22,6 +22,15 @@ PixelBox DrawEllipse(Image& target, PixelBox box, Colour outline, Colour fill);
 // A line from (x0, y0) up to, not including, (x1, y1).
 PixelBox DrawLine(Image& target, int x0, int y0, int x1, int y1, Colour colour);
 
+// A line from (x0, y0) up to, not including, (x1, y1) drawn with a square pen `width`
+// pixels wide whose top left pixel follows the line's pixels; one pixel wide it is
+// DrawLine.
+PixelBox DrawThickLine(Image& target, int x0, int y0, int x1, int y1, int width, Colour colour);
+
+// Every pixel of the box (corners in either order, right and bottom exclusive) becomes
+// `colour`.
+PixelBox FillBox(Image& target, PixelBox box, Colour colour);
+
 // Every pixel of the box becomes its inverse (each channel c → 255 − c).
 PixelBox InvertBox(Image& target, PixelBox box);
 

@@ -8,6 +8,7 @@
 #include "simulation/orbit_model.h"
 
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 Lesson::Lesson(LessonHost& host, SkyPictures skyPictures, Image chartPicture,
@@ -171,6 +172,20 @@ void Lesson::SetSpeed(std::int32_t position) {
     choices_.speed = position;
 }
 
+void Lesson::SetScale(double scale, SkyPictures skyPictures, Image chartPicture) {
+    const DrawingScale drawing(scale);
+    if (!sky_.Fits(drawing, skyPictures) || !chart_.Fits(drawing, chartPicture))
+        throw std::invalid_argument("pictures not drawn at the scale asked for");
+    sky_.SetScale(drawing, std::move(skyPictures), display_);
+    ChartChanged(chart_.SetScale(drawing, std::move(chartPicture)));
+    // The frame as it stood, without marking the trace again: the star's pixel is in the
+    // trace only if a day step or a view put it there.
+    sky_.DrawBackground(choices_.orbitView, choices_.measurementsShown, model_.currentMjd,
+                        display_.invertCount);
+    sky_.DrawStar(model_, display_, false);
+    Present();
+}
+
 void Lesson::RunRevolution(std::uint64_t generation) {
     run_.paused = false;
     OfferPause();
@@ -259,7 +274,7 @@ bool Lesson::TraceIsRecorded() const {
 }
 
 void Lesson::DrawStar() {
-    sky_.DrawStar(model_.starX, model_.starY, display_, TraceIsRecorded());
+    sky_.DrawStar(model_, display_, TraceIsRecorded());
 }
 
 // The chosen view's background covers the whole frame, the previous disc included.
@@ -283,6 +298,8 @@ void Lesson::ShowView(OrbitView view) {
 void Lesson::ShowStartPosition() {
     model_.starX = orbit::StartColumn;
     model_.starY = orbit::StartRow;
+    model_.starColumn = orbit::StartColumn;
+    model_.starRow = orbit::StartRow;
     DrawStar();
     host_.DispatchPendingInput();
     Present();

@@ -66,6 +66,15 @@ class Lesson {
     // The date panel's "Weiter": the halted run goes on, and the stop is gone for good.
     void ResumeAfterDateStop();
     void SetSpeed(std::int32_t position);
+    // The sky and the chart drawn at `scale`: the face hands the sky pictures and the
+    // chart picture drawn at that scale (at 1 × the built-in ones), which become the
+    // backgrounds "Neu" restores. The trace, the inversion, the curve, the marks and the
+    // star are drawn on them as they stood, and both images are reported changed. The
+    // simulation and a run go on as they were. Throws std::invalid_argument for a scale
+    // outside DrawingScale's range or pictures not of the 1 × pictures' size at `scale`,
+    // and then changes nothing.
+    void SetScale(double scale, SkyPictures skyPictures, Image chartPicture);
+    double Scale() const { return sky_.Scale().Factor(); }
 
     const Choices& CurrentChoices() const { return choices_; }
     const Captions& CurrentCaptions() const { return captions_; }

@@ -38,14 +38,21 @@ Colour SkyMeasurementColour(std::int32_t invertCount) {
 }
 
 PixelBox DrawMeasurementMark(Image& target, std::int32_t x, std::int32_t y, Colour colour) {
-    PixelBox drawn{};
-    for (std::int32_t offset = 0; offset < MeasurementMarkLineWidth; ++offset) {
-        drawn = Union(drawn, DrawLine(target, x - MeasurementMarkArm, y + offset,
-                                      x + MeasurementMarkArm + 1, y + offset, colour));
-        drawn = Union(drawn, DrawLine(target, x + offset, y - MeasurementMarkArm, x + offset,
-                                      y + MeasurementMarkArm + 1, colour));
-    }
-    return drawn;
+    return DrawMeasurementMark(target, x, y, colour, DrawingScale(1.0));
+}
+
+PixelBox DrawMeasurementMark(Image& target, std::int32_t x, std::int32_t y, Colour colour,
+                             const DrawingScale& scale) {
+    // The bar along the row: nine pixels long, MeasurementMarkLineWidth rows deep; the bar
+    // along the column likewise.
+    const int armStart = x - MeasurementMarkArm;
+    const int armEnd = x + MeasurementMarkArm;
+    const int lineEnd = MeasurementMarkLineWidth - 1;
+    const PixelBox across{scale.Start(armStart), scale.Start(y), scale.End(armEnd),
+                          scale.End(y + lineEnd)};
+    const PixelBox down{scale.Start(x), scale.Start(y - MeasurementMarkArm), scale.End(x + lineEnd),
+                        scale.End(y + MeasurementMarkArm)};
+    return Union(FillBox(target, across, colour), FillBox(target, down, colour));
 }
 
 const std::vector<MeasurementMark>& SkyMeasurementMarks() {

@@ -6,6 +6,7 @@
 // ApJ 837, 30, Table 5 (measurements/built_in_measurements.h).
 
 #include "lesson/image.h"
+#include "simulation/drawing_scale.h"
 
 #include <cstdint>
 #include <vector>
@@ -26,6 +27,10 @@ inline constexpr Colour ChartMeasurementColour = Rgb(255, 0, 0); // red
 
 // Draws one cross centred on (x, y); returns the box it touched.
 PixelBox DrawMeasurementMark(Image& target, std::int32_t x, std::int32_t y, Colour colour);
+// The cross on the 1 × pixel (x, y) in a view drawn at `scale`: its arms and lines cover
+// the pixels that those of the 1 × cross cover there.
+PixelBox DrawMeasurementMark(Image& target, std::int32_t x, std::int32_t y, Colour colour,
+                             const DrawingScale& scale);
 
 // A measurement's place in a view and the day (whole MJD) from which it is shown.
 struct MeasurementMark {

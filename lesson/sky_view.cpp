@@ -15,17 +15,39 @@ constexpr std::int32_t DiscRadius = 5;
 SkyView::SkyView(SkyPictures pictures)
     : pictures_{std::move(pictures.plain), std::move(pictures.orbit),
                 std::move(pictures.coordinates)},
-      saved_(pictures_), frame_(pictures_[0]), shown_(pictures_[0]) {}
+      saved_(pictures_), frame_(pictures_[0]), shown_(pictures_[0]), viewWidth_(frame_.Width()),
+      viewHeight_(frame_.Height()),
+      traced_(static_cast<std::size_t>(viewWidth_) * static_cast<std::size_t>(viewHeight_)) {}
 
-void SkyView::DrawStar(std::int32_t x, std::int32_t y, const DisplayState& display, bool trace) {
+// The disc's box is the 1 × box [x − 5, x + 5) with its edges at s times theirs, centred
+// on s times the model's position; its outline is as wide as a line at that scale.
+void SkyView::DrawStar(const ModelState& model, const DisplayState& display, bool trace) {
+    const std::int32_t x = model.starX;
+    const std::int32_t y = model.starY;
+    const int radius = scale_.Length(DiscRadius);
+    const int centreX = scale_.Corner(x, model.starColumn - x);
+    const int centreY = scale_.Corner(y, model.starRow - y);
+    const PixelBox disc{GuardedSub(centreX, radius), GuardedSub(centreY, radius),
+                        GuardedAdd(centreX, radius), GuardedAdd(centreY, radius)};
+    const int outline = scale_.LineWidth();
+    if (outline > 1)
+        DrawEllipse(frame_, disc, Rgb(0, 0, 0), Rgb(0, 0, 0));
+    const int inset = outline - 1;
     DrawEllipse(frame_,
-                {GuardedSub(x, DiscRadius), GuardedSub(y, DiscRadius), GuardedAdd(x, DiscRadius),
-                 GuardedAdd(y, DiscRadius)},
+                {disc.left + inset, disc.top + inset, disc.right - inset, disc.bottom - inset},
                 Rgb(0, 0, 0), display.starColour);
     if (!trace)
         return;
-    SetPixel(pictures_[Index(OrbitView::Shown)], x, y, display.traceColour);
-    SetPixel(pictures_[Index(OrbitView::WithCoordinates)], x, y, display.traceColour);
+    if (x >= 0 && y >= 0 && x < viewWidth_ && y < viewHeight_)
+        traced_[static_cast<std::size_t>(y) * static_cast<std::size_t>(viewWidth_) +
+                static_cast<std::size_t>(x)] = true;
+    DrawTraceDot(x, y, display.traceColour);
+}
+
+void SkyView::DrawTraceDot(std::int32_t x, std::int32_t y, Colour colour) {
+    const PixelBox dot{scale_.Start(x), scale_.Start(y), scale_.End(x), scale_.End(y)};
+    FillBox(pictures_[Index(OrbitView::Shown)], dot, colour);
+    FillBox(pictures_[Index(OrbitView::WithCoordinates)], dot, colour);
 }
 
 void SkyView::DrawBackground(OrbitView view, bool marks, long double currentMjd,
@@ -39,7 +61,7 @@ void SkyView::DrawBackground(OrbitView view, bool marks, long double currentMjd,
     reachedMarksInFrame_ = 0;
     for (const MeasurementMark& mark : SkyMeasurementMarks())
         if (MarkShown(mark, currentMjd)) {
-            DrawMeasurementMark(frame_, mark.x, mark.y, colour);
+            DrawMeasurementMark(frame_, mark.x, mark.y, colour, scale_);
             ++reachedMarksInFrame_;
         }
 }
@@ -61,9 +83,39 @@ PixelBox SkyView::Present() {
 
 void SkyView::RestoreBackgrounds() {
     pictures_ = saved_;
+    traced_.assign(traced_.size(), false);
 }
 
 void SkyView::InvertPictures() {
     for (Image& picture : pictures_)
         InvertBox(picture, picture.Box());
+}
+
+bool SkyView::Fits(const DrawingScale& scale, const SkyPictures& pictures) const {
+    const int width = scale.Length(viewWidth_);
+    const int height = scale.Length(viewHeight_);
+    for (const Image* picture : {&pictures.plain, &pictures.orbit, &pictures.coordinates})
+        if (picture->Width() != width || picture->Height() != height)
+            return false;
+    return true;
+}
+
+// The pictures as they are handed in are the backgrounds as loaded; those in use are
+// always these inverted as often as the count says, with the trace in its colour for the
+// count (an inversion turns the earlier trace into that colour too).
+void SkyView::SetScale(const DrawingScale& scale, SkyPictures pictures,
+                       const DisplayState& display) {
+    scale_ = scale;
+    saved_ = {std::move(pictures.plain), std::move(pictures.orbit),
+              std::move(pictures.coordinates)};
+    pictures_ = saved_;
+    if (display.invertCount % 2 != 0)
+        InvertPictures();
+    for (int y = 0; y < viewHeight_; ++y)
+        for (int x = 0; x < viewWidth_; ++x)
+            if (traced_[static_cast<std::size_t>(y) * static_cast<std::size_t>(viewWidth_) +
+                        static_cast<std::size_t>(x)])
+                DrawTraceDot(x, y, display.traceColour);
+    frame_ = pictures_[0];
+    shown_ = pictures_[0];
 }

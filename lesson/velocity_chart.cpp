@@ -32,7 +32,9 @@ std::int32_t ChartRow(double radialVelocity) {
         RoundHalfEven(PixelsPerMetrePerSecond * static_cast<long double>(radialVelocity))));
 }
 
-VelocityChart::VelocityChart(Image picture) : picture_(std::move(picture)), shown_(picture_) {}
+VelocityChart::VelocityChart(Image picture)
+    : picture_(std::move(picture)), shown_(picture_), chartWidth_(picture_.Width()),
+      chartHeight_(picture_.Height()) {}
 
 void VelocityChart::Start(double radialVelocity) {
     penX_ = static_cast<std::int32_t>(OriginColumn);
@@ -62,7 +64,7 @@ PixelBox VelocityChart::ShowReachedMarks(long double currentMjd) {
 PixelBox VelocityChart::RemoveMarks() {
     DrawImage(shown_, 0, 0, picture_);
     for (const Segment& segment : curve_)
-        DrawLine(shown_, segment.x0, segment.y0, segment.x1, segment.y1, CurveColour);
+        DrawSegment(segment.x0, segment.y0, segment.x1, segment.y1);
     marksDrawn_.clear();
     return shown_.Box();
 }
@@ -74,7 +76,7 @@ PixelBox VelocityChart::Clear() {
 }
 
 PixelBox VelocityChart::LineTo(std::int32_t x, std::int32_t y) {
-    const PixelBox changed = DrawLine(shown_, penX_, penY_, x, y, CurveColour);
+    const PixelBox changed = DrawSegment(penX_, penY_, x, y);
     curve_.push_back({penX_, penY_, x, y});
     penX_ = x;
     penY_ = y;
@@ -95,9 +97,39 @@ PixelBox VelocityChart::DrawMarksAlong(std::int32_t fromColumn, std::int32_t toC
         const bool passed = mark.x >= left && mark.x <= right;
         if (marksDrawn_[index] && !passed)
             continue;
-        changed =
-            Union(changed, DrawMeasurementMark(shown_, mark.x, mark.y, ChartMeasurementColour));
+        changed = Union(changed, DrawMark(index));
         marksDrawn_[index] = true;
     }
     return changed;
+}
+
+// The 1 × curve's pixels are the pen's top left pixels there; at a larger scale the pen
+// is as wide as a line and centred on the 1 × pixel's place.
+PixelBox VelocityChart::DrawSegment(std::int32_t x0, std::int32_t y0, std::int32_t x1,
+                                    std::int32_t y1) {
+    return DrawThickLine(shown_, scale_.PenStart(x0), scale_.PenStart(y0), scale_.PenStart(x1),
+                         scale_.PenStart(y1), scale_.LineWidth(), CurveColour);
+}
+
+PixelBox VelocityChart::DrawMark(std::size_t index) {
+    const MeasurementMark& mark = ChartMeasurementMarks()[index];
+    return DrawMeasurementMark(shown_, mark.x, mark.y, ChartMeasurementColour, scale_);
+}
+
+bool VelocityChart::Fits(const DrawingScale& scale, const Image& picture) const {
+    return picture.Width() == scale.Length(chartWidth_) &&
+           picture.Height() == scale.Length(chartHeight_);
+}
+
+// The curve as drawn since the chart was last cleared, the marks over it.
+PixelBox VelocityChart::SetScale(const DrawingScale& scale, Image picture) {
+    scale_ = scale;
+    picture_ = std::move(picture);
+    shown_ = picture_;
+    for (const Segment& segment : curve_)
+        DrawSegment(segment.x0, segment.y0, segment.x1, segment.y1);
+    for (std::size_t index = 0; index < marksDrawn_.size(); ++index)
+        if (marksDrawn_[index])
+            DrawMark(index);
+    return shown_.Box();
 }

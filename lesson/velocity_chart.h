@@ -3,9 +3,11 @@
 // The radial-velocity chart: the chart picture with the velocity curve drawn over it,
 // one blue segment per day step, and the measurement marks. The chart keeps what it has
 // drawn until the lesson clears it: at its right edge the curve wraps to the left edge
-// on a clean picture, and "Neu" clears it as well.
+// on a clean picture, and "Neu" clears it as well. It draws at a scale: the picture
+// handed to it at that scale, the curve and the marks drawn there from their 1 × pixels.
 
 #include "lesson/image.h"
+#include "simulation/drawing_scale.h"
 
 #include <cstdint>
 #include <vector>
@@ -42,8 +44,18 @@ class VelocityChart {
     // The bare chart picture, the pen where it was.
     PixelBox Clear();
 
+    // Whether `picture` has the size of the 1 × chart picture at `scale`.
+    bool Fits(const DrawingScale& scale, const Image& picture) const;
+    // Takes `picture`, drawn at `scale` and of the size Fits asks, in place of the
+    // current one, and draws on it the curve and the marks the chart shows; returns the
+    // box that changed.
+    PixelBox SetScale(const DrawingScale& scale, Image picture);
+    const DrawingScale& Scale() const { return scale_; }
+
   private:
     PixelBox LineTo(std::int32_t x, std::int32_t y);
+    PixelBox DrawSegment(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
+    PixelBox DrawMark(std::size_t index);
     PixelBox DrawMarksAlong(std::int32_t fromColumn, std::int32_t toColumn, long double currentMjd);
 
     Image picture_;
@@ -58,4 +70,8 @@ class VelocityChart {
     std::vector<Segment> curve_;
     // Which measurement marks are on the chart since it was last cleared.
     std::vector<bool> marksDrawn_;
+    DrawingScale scale_{1.0};
+    // The 1 × chart picture's size.
+    int chartWidth_;
+    int chartHeight_;
 };

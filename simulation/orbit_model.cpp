@@ -34,12 +34,20 @@ SkyOffset SkyOffsetAt(long double theta, long double omega) {
 }
 
 SkyPixel StarPixel(long double theta, long double omega) {
-    const auto [u, v] = SkyOffsetAt(theta, omega);
+    return StarPixelOf(SkyOffsetAt(theta, omega));
+}
+
+SkyPixel StarPixelOf(const SkyOffset& offset) {
+    const auto [u, v] = offset;
     const std::int64_t column =
         GuardedAdd<std::int64_t>(FocusColumn, RoundHalfEven(PixelsPerArcsecond * u));
     const std::int64_t row =
         GuardedSub<std::int64_t>(FocusRow, RoundHalfEven(PixelsPerArcsecond * v));
     return {NarrowToInt32(column), NarrowToInt32(row)};
+}
+
+SkyPoint SkyPointOf(const SkyOffset& offset) {
+    return {FocusColumn + PixelsPerArcsecond * offset.u, FocusRow - PixelsPerArcsecond * offset.v};
 }
 
 double RadialVelocityAt(long double theta, long double omega) {

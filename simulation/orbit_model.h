@@ -33,6 +33,17 @@ SkyOffset SkyOffsetAt(long double theta, long double omega);
 // represented.
 SkyPixel StarPixel(long double theta, long double omega);
 
+// The pixel of a sky offset, as StarPixel rounds it.
+SkyPixel StarPixelOf(const SkyOffset& offset);
+
+// The star's position in the sky view's pixels before rounding: column and row, the
+// pixel (x, y) standing for the positions within half a pixel of (x, y).
+struct SkyPoint {
+    long double column;
+    long double row;
+};
+SkyPoint SkyPointOf(const SkyOffset& offset);
+
 // Radial velocity in metres per second, positive away from the observer.
 double RadialVelocityAt(long double theta, long double omega);
 

@@ -41,10 +41,11 @@ void GenerateLetteredPictures(const QDir& folder, const LanguageVersion& version
         return folder.filePath(QString::fromLatin1(name) + version.nameSuffix +
                                QString::fromLatin1(extension));
     };
-    WriteBmp24File(DrawPlainSky(version.language), path("plain_sky", ".bmp"));
-    WriteBmp24File(DrawOrbitSky(version.language), path("orbit_sky", ".bmp"));
-    WriteBmp24File(DrawCoordinateSky(version.language), path("coordinate_sky", ".bmp"));
-    WriteBmp24File(DrawVelocityChart(version.language), path("velocity_chart", ".bmp"));
+    const SkyPictureSet sky = DrawSkyPictures(version.language, 1.0);
+    WriteBmp24File(sky.plain, path("plain_sky", ".bmp"));
+    WriteBmp24File(sky.orbit, path("orbit_sky", ".bmp"));
+    WriteBmp24File(sky.coordinates, path("coordinate_sky", ".bmp"));
+    WriteBmp24File(DrawVelocityChart(version.language, 1.0), path("velocity_chart", ".bmp"));
     WriteJpegFile(DrawTitlePicture(version.language), path("title", ".jpg"));
     WriteTextFile(TitlePageHtml(version.language, QStringLiteral("#titlePicture")),
                   path("title", ".html"));

@@ -22,11 +22,16 @@ QPoint ToPoint(SkyPixel p) {
 
 } // namespace
 
-std::vector<SkyPixel> SampledOrbitPath(long double periapsisArgument, int samples) {
+std::vector<SkyPixel> SampledOrbitPath(long double periapsisArgument, int samples,
+                                       const DrawingScale& scale) {
     std::vector<SkyPixel> path;
     for (int k = 0; k < samples; ++k) {
         const long double theta = 2.0L * std::numbers::pi_v<long double> * k / samples;
-        const SkyPixel pixel = StarPixel(theta, periapsisArgument);
+        const SkyOffset offset = SkyOffsetAt(theta, periapsisArgument);
+        const SkyPixel rounded = StarPixelOf(offset);
+        const SkyPoint point = SkyPointOf(offset);
+        const SkyPixel pixel{scale.PenStart(rounded.x, point.column - rounded.x),
+                             scale.PenStart(rounded.y, point.row - rounded.y)};
         if (path.empty() || !(path.back() == pixel))
             path.push_back(pixel);
     }
@@ -53,13 +58,14 @@ std::vector<SkyPixel> ThinnedChain(std::vector<SkyPixel> chain) {
     return chain;
 }
 
-void DrawClosedChain(QImage& picture, const std::vector<SkyPixel>& chain, QRgb colour) {
+void DrawClosedChain(QImage& picture, const std::vector<SkyPixel>& chain, int width, QRgb colour) {
     for (std::size_t i = 0; i < chain.size(); ++i)
-        DrawLine(picture, ToPoint(chain[i]), ToPoint(chain[(i + 1) % chain.size()]), colour);
+        DrawThickLine(picture, ToPoint(chain[i]), ToPoint(chain[(i + 1) % chain.size()]), width,
+                      colour);
 }
 
-void DrawOrbit(QImage& picture) {
+void DrawOrbit(ScaledPicture& picture) {
     const std::vector<SkyPixel> path =
-        SampledOrbitPath(orbit::InitialPeriapsisArgument, OrbitSamples);
-    DrawClosedChain(picture, ThinnedChain(path), DrawingBlack);
+        SampledOrbitPath(orbit::InitialPeriapsisArgument, OrbitSamples, picture.scale);
+    DrawClosedChain(picture.image, ThinnedChain(path), picture.scale.LineWidth(), DrawingBlack);
 }

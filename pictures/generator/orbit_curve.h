@@ -2,6 +2,7 @@
 
 // The star's apparent orbit as a closed chain of pixels, from the orbit model itself.
 
+#include "pictures/generator/pixel_drawing.h"
 #include "simulation/orbit_model.h"
 
 #include <QImage>
@@ -9,8 +10,10 @@
 
 // The distinct pixels that StarPixel passes through while the true anomaly runs once
 // round from 0 to 2π in `samples` equal steps, in order. The last pixel leads back to
-// the first.
-std::vector<SkyPixel> SampledOrbitPath(long double periapsisArgument, int samples);
+// the first. At another scale than 1 × the pixels are those of a pen a line's width wide
+// (their top left pixels) centred on s times the model's positions.
+std::vector<SkyPixel> SampledOrbitPath(long double periapsisArgument, int samples,
+                                       const DrawingScale& scale);
 
 // The chain without its corner pixels: wherever the pixels before and after a pixel
 // already touch (diagonally), that pixel is dropped, so the chain becomes a line one
@@ -18,8 +21,9 @@ std::vector<SkyPixel> SampledOrbitPath(long double periapsisArgument, int sample
 std::vector<SkyPixel> ThinnedChain(std::vector<SkyPixel> chain);
 
 // Connects each pixel of the closed chain to the next one, and the last to the first,
-// with one-pixel lines.
-void DrawClosedChain(QImage& picture, const std::vector<SkyPixel>& chain, QRgb colour);
+// with lines drawn by a pen `width` pixels wide.
+void DrawClosedChain(QImage& picture, const std::vector<SkyPixel>& chain, int width, QRgb colour);
 
-// The orbit of the first revolution (without precession) drawn as a one-pixel line.
-void DrawOrbit(QImage& picture);
+// The orbit of the first revolution (without precession) drawn as a line one pixel wide
+// at 1 ×.
+void DrawOrbit(ScaledPicture& picture);

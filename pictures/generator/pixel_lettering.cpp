@@ -53,13 +53,21 @@ QImage RenderInk(const QString& text, const QFont& font) {
     return canvas.copy(bounds);
 }
 
-void StampInk(QImage& picture, const QImage& ink, QPoint topLeft, const QRect& allowed) {
-    if (!allowed.contains(QRect(topLeft, ink.size())))
-        throw std::runtime_error("lettering does not fit its place in the picture");
+void StampInk(ScaledPicture& picture, const QImage& ink, QPoint topLeft, const QRect& allowed) {
+    const DrawingScale& scale = picture.scale;
+    QRect place(QPoint(scale.Start(allowed.left()), scale.Start(allowed.top())),
+                QPoint(scale.Last(allowed.right()), scale.Last(allowed.bottom())));
+    if (scale.Factor() == 1.0) {
+        if (!place.contains(QRect(topLeft, ink.size())))
+            throw std::runtime_error("lettering does not fit its place in the picture");
+    } else {
+        const int margin = scale.LineWidth();
+        place.adjust(-margin, -margin, margin, margin);
+    }
     for (int y = 0; y < ink.height(); ++y)
         for (int x = 0; x < ink.width(); ++x)
-            if (ink.pixel(x, y) == DrawingBlack)
-                PutPixel(picture, topLeft.x() + x, topLeft.y() + y, DrawingBlack);
+            if (ink.pixel(x, y) == DrawingBlack && place.contains(topLeft + QPoint(x, y)))
+                PutPixel(picture.image, topLeft.x() + x, topLeft.y() + y, DrawingBlack);
 }
 
 int LeftForRightEdge(const QImage& ink, int rightColumn) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -42,12 +43,20 @@ constexpr int ColumnLabelBottom = 686;
 const QRect FocusLabelBox(QPoint(188, 577), QPoint(251, 587));
 const QRect AxisTitleBox(QPoint(364, 632), QPoint(484, 647));
 
-void DrawFocusMarker(QImage& picture) {
-    for (int dy = -2; dy <= 2; ++dy) {
-        const int halfWidth = 2 - std::abs(dy);
-        DrawHorizontalLine(picture, FocusX - halfWidth, FocusX + halfWidth, FocusY + dy,
-                           DrawingBlack);
-    }
+// The pixels within two pixels of the focus's pixel, counted along the row and the
+// column: at a scale, the pixels whose centres lie within 2½ pixels of the 1 × pixel's
+// centre, measured that way, so that the diamond keeps its straight edges.
+void DrawFocusMarker(ScaledPicture& picture) {
+    constexpr int Reach = 2;
+    const DrawingScale& scale = picture.scale;
+    const double s = scale.Factor();
+    for (int y = scale.Start(FocusY - Reach); y < scale.End(FocusY + Reach); ++y)
+        for (int x = scale.Start(FocusX - Reach); x < scale.End(FocusX + Reach); ++x) {
+            const double across = std::abs((x + 0.5) / s - (FocusX + 0.5));
+            const double down = std::abs((y + 0.5) / s - (FocusY + 0.5));
+            if (across + down <= Reach + 0.5)
+                PutPixel(picture.image, x, y, DrawingBlack);
+        }
 }
 
 QString FocusLabelText(PictureLanguage language) {
@@ -60,25 +69,27 @@ QString FocusLabelText(PictureLanguage language) {
     throw std::invalid_argument("unknown picture language");
 }
 
-QFont FocusLabelFont(PictureLanguage language) {
-    QFont font = PixelFont(SansFamily, LabelPixelSize);
+QFont FocusLabelFont(PictureLanguage language, const DrawingScale& scale) {
+    QFont font = PixelFont(SansFamily, scale.Length(LabelPixelSize));
     switch (language) {
     case PictureLanguage::German:
         // "Schwarzes Loch" keeps the letters' height and fits the box drawn narrower,
         // the letters slightly apart so that they stay distinct.
         font.setStretch(55);
-        font.setLetterSpacing(QFont::AbsoluteSpacing, 0.7);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 0.7 * scale.Factor());
         break;
     case PictureLanguage::English:
-        font.setWordSpacing(1); // widens the text by one pixel to the box's width
+        // widens the text by one pixel to the box's width
+        font.setWordSpacing(scale.Factor());
         break;
     }
     return font;
 }
 
-void DrawFocusLabel(QImage& picture, PictureLanguage language) {
-    StampInk(picture, RenderInk(FocusLabelText(language), FocusLabelFont(language)),
-             FocusLabelBox.topLeft(), FocusLabelBox);
+void DrawFocusLabel(ScaledPicture& picture, PictureLanguage language) {
+    const DrawingScale& scale = picture.scale;
+    StampInk(picture, RenderInk(FocusLabelText(language), FocusLabelFont(language, scale)),
+             {scale.Start(FocusLabelBox.left()), scale.Start(FocusLabelBox.top())}, FocusLabelBox);
 }
 
 int TickColumn(int tick) {
@@ -88,14 +99,14 @@ int TickRow(int tick) {
     return FocusY - TickSpacing * tick;
 }
 
-void DrawAxes(QImage& picture) {
+void DrawAxes(ScaledPicture& picture) {
     DrawVerticalLine(picture, VerticalAxisX, VerticalAxisTop, AxisBottom, DrawingBlack);
     DrawHorizontalLine(picture, HorizontalAxisLeft, HorizontalAxisRight, HorizontalAxisY,
                        DrawingBlack);
 }
 
 // Ticks below the horizontal axis; the zero tick is three pixels wide.
-void DrawColumnTicks(QImage& picture) {
+void DrawColumnTicks(ScaledPicture& picture) {
     for (int tick = FirstColumnTick; tick <= LastColumnTick; ++tick) {
         const int halfWidth = tick == 0 ? 1 : 0;
         for (int x = TickColumn(tick) - halfWidth; x <= TickColumn(tick) + halfWidth; ++x)
@@ -104,7 +115,7 @@ void DrawColumnTicks(QImage& picture) {
 }
 
 // Ticks left of the vertical axis; the zero tick is three pixels high.
-void DrawRowTicks(QImage& picture) {
+void DrawRowTicks(ScaledPicture& picture) {
     for (int tick = FirstRowTick; tick <= LastRowTick; ++tick) {
         const int halfHeight = tick == 0 ? 1 : 0;
         for (int y = TickRow(tick) - halfHeight; y <= TickRow(tick) + halfHeight; ++y)
@@ -141,54 +152,55 @@ constexpr int LabelledColumnTicks[] = {-5, 0, 5};
 
 // The digits are 12 pixels tall and set the top of each label's ink; a label centred
 // on its row therefore starts six rows above it.
-void DrawScaleLabels(QImage& picture, QChar decimalSeparator) {
-    const QFont font = PixelFont(SansFamily, ScalePixelSize);
+void DrawScaleLabels(ScaledPicture& picture, QChar decimalSeparator) {
+    const DrawingScale& scale = picture.scale;
+    const QFont font = PixelFont(SansFamily, scale.Length(ScalePixelSize));
     const QRect leftOfTicks(0, 0, HorizontalAxisLeft, SkyHeight);
     for (int tick : LabelledRowTicks) {
         const QImage ink = RenderInk(ScaleText(tick, decimalSeparator), font);
-        StampInk(picture, ink, {LeftForRightEdge(ink, RowLabelRight), TickRow(tick) - 6},
+        StampInk(picture, ink,
+                 {LeftForRightEdge(ink, scale.Last(RowLabelRight)), scale.Start(TickRow(tick) - 6)},
                  leftOfTicks);
     }
     const QRect belowTicks(QPoint(0, ColumnLabelTop), QPoint(SkyWidth - 1, ColumnLabelBottom));
     for (int tick : LabelledColumnTicks) {
         const QImage ink = RenderInk(ScaleText(tick, decimalSeparator), font);
-        StampInk(picture, ink, {LeftForCentre(ink, TickColumn(tick)), ColumnLabelTop}, belowTicks);
+        StampInk(picture, ink,
+                 {LeftForCentre(ink, scale.Centre(TickColumn(tick))), scale.Start(ColumnLabelTop)},
+                 belowTicks);
     }
 }
 
 // The title's ink hangs from the top right corner of its box, so that it ends over
 // the right end of the axis whatever the word's length.
-void DrawAxisTitle(QImage& picture, const QString& title) {
-    QFont font = PixelFont(SansFamily, ScalePixelSize);
+void DrawAxisTitle(ScaledPicture& picture, const QString& title) {
+    const DrawingScale& scale = picture.scale;
+    QFont font = PixelFont(SansFamily, scale.Length(ScalePixelSize));
     // Half a pixel more between the letters stretches "Bogensekunden" to the designed width.
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5 * scale.Factor());
     const QImage ink = RenderInk(title, font);
-    StampInk(picture, ink, {LeftForRightEdge(ink, AxisTitleBox.right()), AxisTitleBox.top()},
-             AxisTitleBox);
+    StampInk(
+        picture, ink,
+        {LeftForRightEdge(ink, scale.Last(AxisTitleBox.right())), scale.Start(AxisTitleBox.top())},
+        AxisTitleBox);
 }
 
 } // namespace
 
-QImage DrawPlainSky(PictureLanguage language) {
-    QImage picture = BlankPicture(SkyWidth, SkyHeight);
+SkyPictureSet DrawSkyPictures(PictureLanguage language, double scale) {
+    const CoordinateLettering lettering = LetteringFor(language);
+    ScaledPicture picture = BlankPicture(SkyWidth, SkyHeight, DrawingScale(scale));
     DrawFocusMarker(picture);
     DrawFocusLabel(picture, language);
-    return picture;
-}
-
-QImage DrawOrbitSky(PictureLanguage language) {
-    QImage picture = DrawPlainSky(language);
+    SkyPictureSet pictures;
+    pictures.plain = picture.image.copy();
     DrawOrbit(picture);
-    return picture;
-}
-
-QImage DrawCoordinateSky(PictureLanguage language) {
-    const CoordinateLettering lettering = LetteringFor(language);
-    QImage picture = DrawOrbitSky(language);
+    pictures.orbit = picture.image.copy();
     DrawAxes(picture);
     DrawColumnTicks(picture);
     DrawRowTicks(picture);
     DrawScaleLabels(picture, lettering.decimalSeparator);
     DrawAxisTitle(picture, lettering.axisTitle);
-    return picture;
+    pictures.coordinates = std::move(picture.image);
+    return pictures;
 }

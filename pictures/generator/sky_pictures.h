@@ -8,6 +8,15 @@
 
 #include <QImage>
 
-QImage DrawPlainSky(PictureLanguage language);
-QImage DrawOrbitSky(PictureLanguage language);
-QImage DrawCoordinateSky(PictureLanguage language);
+struct SkyPictureSet {
+    QImage plain;
+    QImage orbit;
+    QImage coordinates;
+};
+
+// The three pictures drawn at `scale` (simulation/drawing_scale.h), each round(500 s) ×
+// round(700 s): lines and lettering as thick, relative to the picture, as at 1 ×, the
+// fonts at s times their pixel size, and no colour but the 1 × pictures' own. At 1 ×
+// they are the built-in pictures. Throws std::invalid_argument for a scale outside
+// DrawingScale's range and std::runtime_error if a font is not installed.
+SkyPictureSet DrawSkyPictures(PictureLanguage language, double scale);

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -38,12 +39,12 @@ constexpr int GridThousands[] = {4, 3, 2, 1, -1, -2};
 constexpr int LabelledThousands[] = {4, 3, 2, 1, 0, -1, -2};
 constexpr int TimeTickCount = 6;
 
-void DrawGrid(QImage& picture) {
+void DrawGrid(ScaledPicture& picture) {
     for (int thousands : GridThousands)
         DrawHorizontalLine(picture, OriginX + 1, LinesRight, VelocityRow(thousands), GridSilver);
 }
 
-void DrawAxes(QImage& picture) {
+void DrawAxes(ScaledPicture& picture) {
     DrawVerticalLine(picture, OriginX, 0, VerticalAxisBottom, DrawingBlack);
     DrawHorizontalLine(picture, TimeAxisLeft, LinesRight, OriginY, DrawingBlack);
     for (int tick = 1; tick <= TimeTickCount; ++tick)
@@ -58,18 +59,20 @@ QString VelocityText(int thousands) {
 // Each velocity label ends a few columns before the line it names: before the vertical
 // axis for the grid lines, before the time axis's tick for "0". The digits are centred
 // on the line.
-void DrawVelocityLabels(QImage& picture, const QFont& font) {
+void DrawVelocityLabels(ScaledPicture& picture, const QFont& font) {
+    const DrawingScale& scale = picture.scale;
     const QRect leftOfAxis(0, 0, OriginX, ChartHeight);
     for (int thousands : LabelledThousands) {
         const int lineStart = thousands == 0 ? TimeAxisLeft : OriginX;
         const QImage ink = RenderInk(VelocityText(thousands), font);
-        StampInk(
-            picture, ink,
-            {LeftForRightEdge(ink, lineStart - LabelGap), VelocityRow(thousands) - DigitHeight / 2},
-            leftOfAxis);
+        StampInk(picture, ink,
+                 {LeftForRightEdge(ink, scale.Last(lineStart - LabelGap)),
+                  scale.Start(VelocityRow(thousands) - DigitHeight / 2)},
+                 leftOfAxis);
     }
     const QImage unit = RenderInk(QStringLiteral("km/s"), font);
-    StampInk(picture, unit, {LeftForRightEdge(unit, OriginX - LabelGap), UnitTop},
+    StampInk(picture, unit,
+             {LeftForRightEdge(unit, scale.Last(OriginX - LabelGap)), scale.Start(UnitTop)},
              QRect(QPoint(0, UnitTop), QPoint(OriginX - 1, UnitBottom)));
 }
 
@@ -85,33 +88,38 @@ QString TimeAxisTitle(PictureLanguage language) {
 
 // The title stands on the bottom of its box, centred in it, so that a word with a
 // descender keeps clear of the time axis like one without.
-void DrawTimeAxisTitle(QImage& picture, const QFont& font, PictureLanguage language) {
+void DrawTimeAxisTitle(ScaledPicture& picture, const QFont& font, PictureLanguage language) {
+    const DrawingScale& scale = picture.scale;
     const QImage ink = RenderInk(TimeAxisTitle(language), font);
     const int centre = (AxisTitleBox.left() + AxisTitleBox.right()) / 2;
     StampInk(picture, ink,
-             {LeftForCentre(ink, centre), TopForBottomEdge(ink, AxisTitleBox.bottom())},
+             {LeftForCentre(ink, scale.Centre(centre)),
+              TopForBottomEdge(ink, scale.Last(AxisTitleBox.bottom()))},
              AxisTitleBox);
 }
 
-void DrawTimeLabels(QImage& picture, const QFont& font) {
+void DrawTimeLabels(ScaledPicture& picture, const QFont& font) {
+    const DrawingScale& scale = picture.scale;
     const QRect belowAxis(QPoint(0, TimeLabelTop),
                           QPoint(ChartWidth - 1, TimeLabelTop + DigitHeight - 1));
     for (int tick = 1; tick <= TimeTickCount; ++tick) {
         const QImage ink = RenderInk(QString::number(5 * tick), font);
-        StampInk(picture, ink, {LeftForCentre(ink, OriginX + PixelsPer5Years * tick), TimeLabelTop},
+        StampInk(picture, ink,
+                 {LeftForCentre(ink, scale.Centre(OriginX + PixelsPer5Years * tick)),
+                  scale.Start(TimeLabelTop)},
                  belowAxis);
     }
 }
 
 } // namespace
 
-QImage DrawVelocityChart(PictureLanguage language) {
-    QImage picture = BlankPicture(ChartWidth, ChartHeight);
+QImage DrawVelocityChart(PictureLanguage language, double scale) {
+    ScaledPicture picture = BlankPicture(ChartWidth, ChartHeight, DrawingScale(scale));
     DrawGrid(picture);
     DrawAxes(picture);
-    const QFont font = PixelFont(MonoFamily, MonoPixelSize);
+    const QFont font = PixelFont(MonoFamily, picture.scale.Length(MonoPixelSize));
     DrawVelocityLabels(picture, font);
     DrawTimeLabels(picture, font);
     DrawTimeAxisTitle(picture, font, language);
-    return picture;
+    return std::move(picture.image);
 }

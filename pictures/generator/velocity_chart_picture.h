@@ -8,4 +8,6 @@
 
 #include <QImage>
 
-QImage DrawVelocityChart(PictureLanguage language);
+// The chart drawn at `scale` (simulation/drawing_scale.h), round(500 s) × round(306 s),
+// as the sky pictures are (sky_pictures.h). At 1 × it is the built-in chart picture.
+QImage DrawVelocityChart(PictureLanguage language, double scale);

@@ -1,0 +1,65 @@
+#include "simulation/drawing_scale.h"
+
+#include "simulation/guarded_arithmetic.h"
+#include "simulation/orbit_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+// s·v, taken as the whole number it lies within a rounding error of: 1.15 × 20 is
+// 22.999999999999996 in doubles and must give 23 both as a band's start and end.
+long double Product(double factor, int v) {
+    const long double product = static_cast<long double>(factor) * v;
+    const long double nearest = std::nearbyint(product);
+    return std::fabs(product - nearest) < 1e-9L ? nearest : product;
+}
+
+long double Clamped(long double residue) {
+    return std::clamp(residue, -0.5L, 0.5L);
+}
+
+} // namespace
+
+DrawingScale::DrawingScale(double factor) : factor_(factor) {
+    if (!(factor >= MinimumFactor && factor <= MaximumFactor))
+        throw std::invalid_argument("drawing scale outside 0.25 to 8");
+}
+
+int DrawingScale::Start(int v) const {
+    return TruncToInt32(std::floor(Product(factor_, v)));
+}
+
+int DrawingScale::End(int v) const {
+    return TruncToInt32(std::ceil(Product(factor_, GuardedAdd(v, 1))));
+}
+
+int DrawingScale::Centre(int v) const {
+    const int sum = Start(v) + Last(v);
+    return sum >= 0 ? sum / 2 : (sum - 1) / 2;
+}
+
+int DrawingScale::Length(int length) const {
+    return NarrowToInt32(RoundHalfEven(Product(factor_, length)));
+}
+
+int DrawingScale::LineWidth() const {
+    return std::max(1, Length(1));
+}
+
+// s·(pixel + ½ + residue) − width / 2, written as the pixel plus a shift so that at 1 ×
+// the shift is the residue alone, which rounds to nothing.
+int DrawingScale::PenStart(int pixel, long double residue) const {
+    const long double s = factor_;
+    const long double shift =
+        (s - 1.0L) * (pixel + 0.5L) + s * Clamped(residue) - (LineWidth() - 1) / 2.0L;
+    return NarrowToInt32(GuardedAdd<std::int64_t>(pixel, RoundHalfEven(shift)));
+}
+
+int DrawingScale::Corner(int corner, long double residue) const {
+    const long double s = factor_;
+    const long double shift = (s - 1.0L) * corner + s * Clamped(residue);
+    return NarrowToInt32(GuardedAdd<std::int64_t>(corner, RoundHalfEven(shift)));
+}
