@@ -9,6 +9,7 @@
 #include "window/layout_places.h"
 #include "window/lesson_image_view.h"
 #include "window/lesson_scale.h"
+#include "window/measurement_legend.h"
 #include "window/scaled_lesson_pictures.h"
 #include "window/scaled_layout.h"
 #include "window/simulation_window.h"
@@ -16,6 +17,7 @@
 #include "window/title_panel.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QPixmap>
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #include "window/scaled_layout.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <cmath>
@@ -42,8 +43,7 @@ void ScaledLayout::Record(QWidget& parent, bool topLevel) {
     for (QWidget* control : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (control->isWindow() || PlacedByLayout(*control))
             continue;
-        controls_.push_back({control, control->geometry(), topLevel,
-                             control->testAttribute(Qt::WA_SetFont), control->font()});
+        controls_.push_back({control, control->geometry(), topLevel, control->font()});
         Record(*control, false);
     }
 }
@@ -53,15 +53,19 @@ void ScaledLayout::Apply(double scale, QPoint origin) {
     for (const Designed& designed : controls_) {
         if (designed.control == nullptr)
             continue;
-        if (designed.ownFont)
-            designed.control->setFont(ScaledFont(designed.font, scale));
+        // Each control gets its font itself: under the style sheet a control does not
+        // always take up a change of its parent's font.
+        designed.control->setFont(ScaledFont(designed.font, scale));
         QRect place = ScaledPlace(designed.place, scale);
         if (designed.topLevel)
             place.translate(origin);
         // A one-line label keeps room for its text, which need not grow quite in step.
         if (const auto* label = qobject_cast<const QLabel*>(designed.control.data());
-            label != nullptr && !label->wordWrap() && !label->text().isEmpty())
-            place.setSize(place.size().expandedTo(label->sizeHint()));
+            scale != 1.0 && label != nullptr && !label->wordWrap() && !label->text().isEmpty()) {
+            const QFontMetrics metrics(label->font());
+            place.setSize(place.size().expandedTo(
+                QSize(metrics.horizontalAdvance(label->text()), metrics.height())));
+        }
         designed.control->setGeometry(place);
     }
 }

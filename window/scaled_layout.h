@@ -19,8 +19,8 @@ class ScaledLayout {
     explicit ScaledLayout(QWidget& root);
 
     // Places and sizes every recorded control at `scale`, the top level ones moved by
-    // `origin` (in the root's coordinates), and gives those with a font of their own that
-    // font at `scale` times its size.
+    // `origin` (in the root's coordinates), and gives each its recorded font at `scale`
+    // times its size.
     void Apply(double scale, QPoint origin);
 
   private:
@@ -28,7 +28,6 @@ class ScaledLayout {
         QPointer<QWidget> control;
         QRect place;
         bool topLevel;
-        bool ownFont;
         QFont font;
     };
     void Record(QWidget& parent, bool topLevel);

@@ -24,8 +24,8 @@ Image FromQImage(const QImage& picture) {
 SkyPictures ScaledSkyPictures(PictureLanguage lettering, double scale) {
     if (scale == 1.0)
         return BuiltInSkyPictures(lettering);
-    return {FromQImage(DrawPlainSky(lettering, scale)), FromQImage(DrawOrbitSky(lettering, scale)),
-            FromQImage(DrawCoordinateSky(lettering, scale))};
+    const SkyPictureSet drawn = DrawSkyPictures(lettering, scale);
+    return {FromQImage(drawn.plain), FromQImage(drawn.orbit), FromQImage(drawn.coordinates)};
 }
 
 Image ScaledChartPicture(PictureLanguage lettering, double scale) {

@@ -124,8 +124,9 @@ TEST_F(LessonScaling, AChangeOfSizeDuringARunNeitherEndsItNorChangesItsDates) {
     OnDayStep([this](int step) {
         if (step == 100)
             QTest::keyClick(window_.get(), Qt::Key_Plus, Qt::ControlModifier);
-        if (step == 101)
+        if (step == 101) {
             EXPECT_NEAR(ShownScale(), 1.25, 1.0 / 500) << "Ctrl++ during the run";
+        }
         if (step == 200)
             QTest::keyClick(window_.get(), Qt::Key_0, Qt::ControlModifier);
     });
