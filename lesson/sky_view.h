@@ -13,6 +13,7 @@
 #include "lesson/image.h"
 #include "simulation/drawing_scale.h"
 #include "simulation/model_state.h"
+#include "simulation/orbit_model.h"
 
 #include <array>
 #include <cstddef>
@@ -32,6 +33,10 @@ class SkyView {
     // Draws the star's disc into the frame where the model has it and, with `trace`,
     // marks its pixel in the two orbit pictures (the precession trace).
     void DrawStar(const ModelState& model, const DisplayState& display, bool trace);
+
+    // Whether the star has moved from `before` to `now` in the frame: onto another pixel
+    // (which the trace marks) or, at a scale, its disc to another place.
+    bool StarMoved(const ModelState& before, const ModelState& now) const;
 
     // Draws the view's picture into the frame and, with `marks`, the crosses of the
     // measured positions that `currentMjd` has reached.
@@ -68,6 +73,9 @@ class SkyView {
   private:
     static std::size_t Index(OrbitView view) { return static_cast<std::size_t>(view); }
     std::size_t ReachedMarks(long double currentMjd) const;
+    // The corner between pixels that the star's disc is centred on at the current scale:
+    // at 1 × the star's pixel.
+    SkyPixel StarCentre(const ModelState& model) const;
     void DrawTraceDot(std::int32_t x, std::int32_t y, Colour colour);
 
     std::array<Image, 3> pictures_;
