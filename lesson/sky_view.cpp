@@ -3,12 +3,20 @@
 #include "lesson/drawing.h"
 #include "lesson/measurement_marks.h"
 #include "simulation/guarded_arithmetic.h"
+#include "simulation/orbit_model.h"
 
 #include <utility>
 
 namespace {
 
 constexpr std::int32_t DiscRadius = 5;
+
+// The corner between pixels that the star's disc is centred on at `scale`: at 1 × the
+// star's pixel.
+SkyPixel DiscCentre(const DrawingScale& scale, const ModelState& model) {
+    return {scale.Corner(model.starX, model.starColumn - model.starX),
+            scale.Corner(model.starY, model.starRow - model.starY)};
+}
 
 } // namespace
 
@@ -25,7 +33,7 @@ void SkyView::DrawStar(const ModelState& model, const DisplayState& display, boo
     const std::int32_t x = model.starX;
     const std::int32_t y = model.starY;
     const int radius = scale_.Length(DiscRadius);
-    const SkyPixel centre = StarCentre(model);
+    const SkyPixel centre = DiscCentre(scale_, model);
     const PixelBox disc{GuardedSub(centre.x, radius), GuardedSub(centre.y, radius),
                         GuardedAdd(centre.x, radius), GuardedAdd(centre.y, radius)};
     const int outline = scale_.LineWidth();
@@ -45,12 +53,7 @@ void SkyView::DrawStar(const ModelState& model, const DisplayState& display, boo
 
 bool SkyView::StarMoved(const ModelState& before, const ModelState& now) const {
     return before.starX != now.starX || before.starY != now.starY ||
-           StarCentre(before) != StarCentre(now);
-}
-
-SkyPixel SkyView::StarCentre(const ModelState& model) const {
-    return {scale_.Corner(model.starX, model.starColumn - model.starX),
-            scale_.Corner(model.starY, model.starRow - model.starY)};
+           DiscCentre(scale_, before) != DiscCentre(scale_, now);
 }
 
 void SkyView::DrawTraceDot(std::int32_t x, std::int32_t y, Colour colour) {

@@ -13,7 +13,6 @@
 #include "lesson/image.h"
 #include "simulation/drawing_scale.h"
 #include "simulation/model_state.h"
-#include "simulation/orbit_model.h"
 
 #include <array>
 #include <cstddef>
@@ -73,9 +72,6 @@ class SkyView {
   private:
     static std::size_t Index(OrbitView view) { return static_cast<std::size_t>(view); }
     std::size_t ReachedMarks(long double currentMjd) const;
-    // The corner between pixels that the star's disc is centred on at the current scale:
-    // at 1 × the star's pixel.
-    SkyPixel StarCentre(const ModelState& model) const;
     void DrawTraceDot(std::int32_t x, std::int32_t y, Colour colour);
 
     std::array<Image, 3> pictures_;
