@@ -190,14 +190,16 @@ void Lesson::RunRevolution(std::uint64_t generation) {
     run_.paused = false;
     OfferPause();
     DayStepper days(model_);
-    std::optional<SkyPixel> previousPixel;
+    // Where the star stood at the previous day step: the frame is composed anew when it
+    // has moved.
+    std::optional<ModelState> previous;
     for (;;) {
         host_.Pace(choices_.speed);
-        const DayStepResult day = days.StepOneDay();
+        days.StepOneDay();
         ExtendChart();
-        if (previousPixel != day.pixel)
+        if (!previous || sky_.StarMoved(*previous, model_))
             ComposeFrame();
-        previousPixel = day.pixel;
+        previous = model_;
         display_.chartTime =
             static_cast<double>(static_cast<long double>(display_.chartTime) + orbit::DayStep);
         ShowNextDay();

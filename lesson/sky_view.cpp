@@ -3,12 +3,20 @@
 #include "lesson/drawing.h"
 #include "lesson/measurement_marks.h"
 #include "simulation/guarded_arithmetic.h"
+#include "simulation/orbit_model.h"
 
 #include <utility>
 
 namespace {
 
 constexpr std::int32_t DiscRadius = 5;
+
+// The corner between pixels that the star's disc is centred on at `scale`: at 1 × the
+// star's pixel.
+SkyPixel DiscCentre(const DrawingScale& scale, const ModelState& model) {
+    return {scale.Corner(model.starX, model.starColumn - model.starX),
+            scale.Corner(model.starY, model.starRow - model.starY)};
+}
 
 } // namespace
 
@@ -25,10 +33,9 @@ void SkyView::DrawStar(const ModelState& model, const DisplayState& display, boo
     const std::int32_t x = model.starX;
     const std::int32_t y = model.starY;
     const int radius = scale_.Length(DiscRadius);
-    const int centreX = scale_.Corner(x, model.starColumn - x);
-    const int centreY = scale_.Corner(y, model.starRow - y);
-    const PixelBox disc{GuardedSub(centreX, radius), GuardedSub(centreY, radius),
-                        GuardedAdd(centreX, radius), GuardedAdd(centreY, radius)};
+    const SkyPixel centre = DiscCentre(scale_, model);
+    const PixelBox disc{GuardedSub(centre.x, radius), GuardedSub(centre.y, radius),
+                        GuardedAdd(centre.x, radius), GuardedAdd(centre.y, radius)};
     const int outline = scale_.LineWidth();
     if (outline > 1)
         DrawEllipse(frame_, disc, Rgb(0, 0, 0), Rgb(0, 0, 0));
@@ -42,6 +49,11 @@ void SkyView::DrawStar(const ModelState& model, const DisplayState& display, boo
         traced_[static_cast<std::size_t>(y) * static_cast<std::size_t>(viewWidth_) +
                 static_cast<std::size_t>(x)] = true;
     DrawTraceDot(x, y, display.traceColour);
+}
+
+bool SkyView::StarMoved(const ModelState& before, const ModelState& now) const {
+    return before.starX != now.starX || before.starY != now.starY ||
+           DiscCentre(scale_, before) != DiscCentre(scale_, now);
 }
 
 void SkyView::DrawTraceDot(std::int32_t x, std::int32_t y, Colour colour) {

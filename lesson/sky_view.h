@@ -33,6 +33,10 @@ class SkyView {
     // marks its pixel in the two orbit pictures (the precession trace).
     void DrawStar(const ModelState& model, const DisplayState& display, bool trace);
 
+    // Whether the star has moved from `before` to `now` in the frame: onto another pixel
+    // (which the trace marks) or, at a scale, its disc to another place.
+    bool StarMoved(const ModelState& before, const ModelState& now) const;
+
     // Draws the view's picture into the frame and, with `marks`, the crosses of the
     // measured positions that `currentMjd` has reached.
     void DrawBackground(OrbitView view, bool marks, long double currentMjd,
