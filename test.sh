@@ -13,8 +13,11 @@ cd "$(dirname "$0")"
 export ASAN_OPTIONS=detect_leaks=1
 screen=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
 status=0
-"${screen[@]}" ctest --test-dir build-test --output-on-failure || status=1
-"${screen[@]}" ctest --test-dir build-sanitize --output-on-failure || status=1
+# As many at a time as the machine has cores; the tests on a real screen of their own run
+# one by one (RUN_SERIAL).
+jobs=(-j "$(nproc)")
+"${screen[@]}" ctest --test-dir build-test --output-on-failure "${jobs[@]}" || status=1
+"${screen[@]}" ctest --test-dir build-sanitize --output-on-failure "${jobs[@]}" || status=1
 if [ "${CI:-}" = "true" ]; then
     .ci/check-package.sh build-test || status=1
 fi
