@@ -41,6 +41,18 @@ PixelBox DrawImage(Image& target, int x, int y, const Image& source) {
     return area;
 }
 
+PixelBox CopyBox(Image& target, const Image& source, PixelBox box) {
+    box = Normalised(box);
+    PixelBox area = Clipped(box.left, box.top, box.right, box.bottom, target.Box());
+    area = Clipped(area.left, area.top, area.right, area.bottom, source.Box());
+    if (IsEmpty(area))
+        return {};
+    const std::size_t bytes = static_cast<std::size_t>(area.right - area.left) * sizeof(Colour);
+    for (int row = area.top; row < area.bottom; ++row)
+        std::memcpy(target.Row(row) + area.left, source.Row(row) + area.left, bytes);
+    return area;
+}
+
 PixelBox SetPixel(Image& target, int x, int y, Colour colour) {
     if (!target.Contains(x, y))
         return {};

@@ -15,6 +15,10 @@ PixelBox DrawImage(Image& target, int x, int y, const Image& source);
 // Writes one pixel; a pixel outside the target is ignored.
 PixelBox SetPixel(Image& target, int x, int y, Colour colour);
 
+// Copies `box` of `source` to the same place in `target`, both of one size; returns
+// the part of the box inside them.
+PixelBox CopyBox(Image& target, const Image& source, PixelBox box);
+
 // A disc in the box (corners in either order, right and bottom exclusive), filled with
 // `fill` and outlined one pixel wide with `outline` (see raster.h).
 PixelBox DrawEllipse(Image& target, PixelBox box, Colour outline, Colour fill);

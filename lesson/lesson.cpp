@@ -190,16 +190,18 @@ void Lesson::RunRevolution(std::uint64_t generation) {
     run_.paused = false;
     OfferPause();
     DayStepper days(model_);
-    // Where the star stood at the previous day step: the frame is composed anew when it
-    // has moved.
-    std::optional<ModelState> previous;
+    // The first day step composes the whole frame; after it only a star that has moved
+    // is drawn anew.
+    bool composed = false;
     for (;;) {
         host_.Pace(choices_.speed);
         days.StepOneDay();
         ExtendChart();
-        if (!previous || sky_.StarMoved(*previous, model_))
+        if (!composed)
             ComposeFrame();
-        previous = model_;
+        else if (sky_.StarMoved(model_))
+            MoveStar();
+        composed = true;
         display_.chartTime =
             static_cast<double>(static_cast<long double>(display_.chartTime) + orbit::DayStep);
         ShowNextDay();
@@ -283,6 +285,13 @@ void Lesson::DrawStar() {
 void Lesson::ComposeFrame() {
     sky_.DrawBackground(choices_.orbitView, choices_.measurementsShown, model_.currentMjd,
                         display_.invertCount);
+    DrawStar();
+}
+
+// The disc from where the frame has it to where the model has it now, the frame
+// otherwise as it was.
+void Lesson::MoveStar() {
+    sky_.EraseStar(choices_.orbitView, choices_.measurementsShown, display_.invertCount);
     DrawStar();
 }
 

@@ -105,6 +105,7 @@ class Lesson {
     bool TraceIsRecorded() const;
     void DrawStar();
     void ComposeFrame();
+    void MoveStar();
     void Present();
     void ShowView(OrbitView view);
     void ShowStartPosition();

@@ -29,13 +29,19 @@ SkyView::SkyView(SkyPictures pictures)
 
 // The disc's box is the 1 × box [x − 5, x + 5) with its edges at s times theirs, centred
 // on s times the model's position; its outline is as wide as a line at that scale.
+PixelBox SkyView::DiscBox(const ModelState& model) const {
+    const int radius = scale_.Length(DiscRadius);
+    const SkyPixel centre = DiscCentre(scale_, model);
+    return {GuardedSub(centre.x, radius), GuardedSub(centre.y, radius),
+            GuardedAdd(centre.x, radius), GuardedAdd(centre.y, radius)};
+}
+
 void SkyView::DrawStar(const ModelState& model, const DisplayState& display, bool trace) {
     const std::int32_t x = model.starX;
     const std::int32_t y = model.starY;
-    const int radius = scale_.Length(DiscRadius);
-    const SkyPixel centre = DiscCentre(scale_, model);
-    const PixelBox disc{GuardedSub(centre.x, radius), GuardedSub(centre.y, radius),
-                        GuardedAdd(centre.x, radius), GuardedAdd(centre.y, radius)};
+    const PixelBox disc = DiscBox(model);
+    changed_ = Union(changed_, disc);
+    starInFrame_ = DrawnStar{x, y, disc};
     const int outline = scale_.LineWidth();
     if (outline > 1)
         DrawEllipse(frame_, disc, Rgb(0, 0, 0), Rgb(0, 0, 0));
@@ -51,9 +57,13 @@ void SkyView::DrawStar(const ModelState& model, const DisplayState& display, boo
     DrawTraceDot(x, y, display.traceColour);
 }
 
-bool SkyView::StarMoved(const ModelState& before, const ModelState& now) const {
-    return before.starX != now.starX || before.starY != now.starY ||
-           DiscCentre(scale_, before) != DiscCentre(scale_, now);
+bool SkyView::StarMoved(const ModelState& now) const {
+    if (!starInFrame_)
+        return true;
+    const PixelBox disc = DiscBox(now);
+    const PixelBox& drawn = starInFrame_->disc;
+    return starInFrame_->x != now.starX || starInFrame_->y != now.starY ||
+           drawn.left != disc.left || drawn.top != disc.top;
 }
 
 void SkyView::DrawTraceDot(std::int32_t x, std::int32_t y, Colour colour) {
@@ -64,12 +74,33 @@ void SkyView::DrawTraceDot(std::int32_t x, std::int32_t y, Colour colour) {
 
 void SkyView::DrawBackground(OrbitView view, bool marks, long double currentMjd,
                              std::int32_t invertCount) {
-    DrawImage(frame_, 0, 0, Picture(view));
+    changed_ = DrawImage(frame_, 0, 0, Picture(view));
+    starInFrame_.reset();
+    DrawReachedMarks(marks, currentMjd, invertCount);
+}
+
+void SkyView::EraseStar(OrbitView view, bool marks, std::int32_t invertCount) {
+    if (!starInFrame_)
+        return;
+    changed_ = Union(changed_, CopyBox(frame_, Picture(view), starInFrame_->disc));
+    starInFrame_.reset();
     if (!marks)
         return;
-    // Into the frame only: the pictures, and with them the precession trace, stay as
-    // they are.
+    // The crosses the frame holds, which a newly reached one joins only when the frame
+    // is composed anew; beyond the disc's box each is drawn again over itself.
     const Colour colour = SkyMeasurementColour(invertCount);
+    for (const MeasurementMark& mark : SkyMeasurementMarks())
+        if (MarkShown(mark, marksDrawnAt_))
+            DrawMeasurementMark(frame_, mark.x, mark.y, colour, scale_);
+}
+
+// Into the frame only: the pictures, and with them the precession trace, stay as they
+// are.
+void SkyView::DrawReachedMarks(bool marks, long double currentMjd, std::int32_t invertCount) {
+    if (!marks)
+        return;
+    const Colour colour = SkyMeasurementColour(invertCount);
+    marksDrawnAt_ = currentMjd;
     reachedMarksInFrame_ = 0;
     for (const MeasurementMark& mark : SkyMeasurementMarks())
         if (MarkShown(mark, currentMjd)) {
@@ -90,7 +121,9 @@ std::size_t SkyView::ReachedMarks(long double currentMjd) const {
 }
 
 PixelBox SkyView::Present() {
-    return DrawImage(shown_, 0, 0, frame_);
+    const PixelBox shown = CopyBox(shown_, frame_, changed_);
+    changed_ = {};
+    return shown;
 }
 
 void SkyView::RestoreBackgrounds() {
@@ -130,4 +163,5 @@ void SkyView::SetScale(const DrawingScale& scale, SkyPictures pictures,
                 DrawTraceDot(x, y, display.traceColour);
     frame_ = pictures_[0];
     shown_ = pictures_[0];
+    starInFrame_.reset();
 }

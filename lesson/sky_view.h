@@ -17,6 +17,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct SkyPictures {
@@ -33,20 +34,26 @@ class SkyView {
     // marks its pixel in the two orbit pictures (the precession trace).
     void DrawStar(const ModelState& model, const DisplayState& display, bool trace);
 
-    // Whether the star has moved from `before` to `now` in the frame: onto another pixel
-    // (which the trace marks) or, at a scale, its disc to another place.
-    bool StarMoved(const ModelState& before, const ModelState& now) const;
+    // Whether the star at `now` stands elsewhere than the disc last drawn into the frame:
+    // on another pixel (which the trace marks) or, at a scale, its disc in another place.
+    // True when the frame has no disc.
+    bool StarMoved(const ModelState& now) const;
 
     // Draws the view's picture into the frame and, with `marks`, the crosses of the
     // measured positions that `currentMjd` has reached.
     void DrawBackground(OrbitView view, bool marks, long double currentMjd,
                         std::int32_t invertCount);
 
+    // Takes the disc last drawn away from the frame: the view's picture and, with
+    // `marks`, the crosses come back there. The frame is then what DrawBackground would
+    // have drawn, at the cost of the disc's box rather than the whole view.
+    void EraseStar(OrbitView view, bool marks, std::int32_t invertCount);
+
     // Whether `currentMjd` has reached another number of measured positions than the
     // frame's crosses stand for.
     bool ReachedMarksChanged(long double currentMjd) const;
 
-    // Shows the frame; returns the box that changed.
+    // Shows what has changed in the frame since it was last shown; returns that box.
     PixelBox Present();
 
     // Replaces each sky picture by the background saved at creation.
@@ -73,13 +80,26 @@ class SkyView {
     static std::size_t Index(OrbitView view) { return static_cast<std::size_t>(view); }
     std::size_t ReachedMarks(long double currentMjd) const;
     void DrawTraceDot(std::int32_t x, std::int32_t y, Colour colour);
+    PixelBox DiscBox(const ModelState& model) const;
+    void DrawReachedMarks(bool marks, long double currentMjd, std::int32_t invertCount);
 
     std::array<Image, 3> pictures_;
     std::array<Image, 3> saved_;
     Image frame_;
     Image shown_;
-    // How many measured positions the frame's crosses stood for when last drawn.
+    // How many measured positions the frame's crosses stood for when last drawn, and
+    // the date they were drawn for.
     std::size_t reachedMarksInFrame_ = 0;
+    long double marksDrawnAt_ = 0.0L;
+    // What has been drawn into the frame since it was last shown.
+    PixelBox changed_;
+    // The star's pixel and disc as last drawn into the frame, while the frame holds them.
+    struct DrawnStar {
+        std::int32_t x;
+        std::int32_t y;
+        PixelBox disc;
+    };
+    std::optional<DrawnStar> starInFrame_;
     DrawingScale scale_{1.0};
     // The 1 × view's size, and which of its pixels the precession trace has marked since
     // the backgrounds were last restored, to be marked again at another scale.

@@ -7,8 +7,8 @@
 // pump a running revolution calls between two day steps.
 
 #include "lesson/lesson.h"
-#include "platform/interface_language.h"
 #include "pictures/picture_language.h"
+#include "platform/interface_language.h"
 #include "platform/main_window.h"
 #include "window/keys_help.h"
 
@@ -112,7 +112,6 @@ class SimulationWindow : public MainWindow, private LessonHost {
     void changeEvent(QEvent* event) override;
 
   private:
-
     // On the window's own surface, bottom to top: the backdrop, then the panels, in the
     // designed stacking order.
     QFrame* backdrop_ = nullptr;

@@ -76,12 +76,11 @@ TEST_P(ProjectorTest, MaximisedAtTheDesignedSizeFullScreenFilledKeysStepTheSize)
     const auto maximised = WindowOnce([](const ManagedWindow& w) { return w.maximised; });
     ASSERT_TRUE(maximised && maximised->maximised) << "the window was not maximised";
     FocusWindowsOf(Program().Pid());
-    const QPoint runPanelFace =
-        maximised->client.topLeft() + place::RunPanel + QPoint(4, 40);
-    ASSERT_EQ(WaitForScreen([&](const QImage& s) { return s.pixel(runPanelFace) == PanelFace; },
-                            30s)
-                  .pixel(runPanelFace),
-              PanelFace)
+    const QPoint runPanelFace = maximised->client.topLeft() + place::RunPanel + QPoint(4, 40);
+    ASSERT_EQ(
+        WaitForScreen([&](const QImage& s) { return s.pixel(runPanelFace) == PanelFace; }, 30s)
+            .pixel(runPanelFace),
+        PanelFace)
         << "the title panel did not show";
     PressKey("Return"); // "Simulation"
     MovePointerTo({screen.width() - 2, screen.height() - 2});
@@ -104,9 +103,8 @@ TEST_P(ProjectorTest, MaximisedAtTheDesignedSizeFullScreenFilledKeysStepTheSize)
         const char* key;
         double scale;
     };
-    const Step steps[] = {{"ctrl+minus", fit > 2.5 ? 2.5 : 1.25},
-                          {"ctrl+plus", fit},
-                          {"ctrl+0", 1.0}};
+    const Step steps[] = {
+        {"ctrl+minus", fit > 2.5 ? 2.5 : 1.25}, {"ctrl+plus", fit}, {"ctrl+0", 1.0}};
     for (const Step& step : steps) {
         PressKey(step.key);
         const int width = Scaled(500, step.scale);

@@ -215,13 +215,13 @@ TEST_F(FullScreenTest, F11FillsTheScreenWithoutFrameEscapeAndF11GoBackToTheMaxim
         // on larger screens in projector_test.cpp); the backdrop, outlined in black, over
         // the rest of the screen.
         const double fit = static_cast<double>(ScreenSize.width()) / 1021;
-        const QPoint lesson(0, (ScreenSize.height() - static_cast<int>(std::lround(730 * fit))) / 2);
+        const QPoint lesson(0,
+                            (ScreenSize.height() - static_cast<int>(std::lround(730 * fit))) / 2);
         const QPoint scaledRunPanelFace =
             lesson + QPoint(static_cast<int>(std::lround((place::RunPanel.x() + 4) * fit)),
                             static_cast<int>(std::lround((place::RunPanel.y() + 40) * fit)));
         const QImage screen = WaitForScreen(
-            [&](const QImage& shown) { return shown.pixel(scaledRunPanelFace) == PanelFace; },
-            10s);
+            [&](const QImage& shown) { return shown.pixel(scaledRunPanelFace) == PanelFace; }, 10s);
         EXPECT_EQ(screen.pixel(scaledRunPanelFace), PanelFace);
         const QPoint corner(ScreenSize.width() - 1, ScreenSize.height() - 1);
         EXPECT_EQ(screen.pixel(corner), OutlineBlack);

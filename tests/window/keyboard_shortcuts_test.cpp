@@ -8,7 +8,9 @@
 #include "platform/handler_guard.h"
 #include "platform/read_only_field.h"
 #include "simulation/guarded_arithmetic.h"
+#include "window/layout_places.h"
 #include "window/lesson_image_view.h"
+#include "window/lesson_scale.h"
 #include "window_test.h"
 
 #include <QCheckBox>
@@ -20,6 +22,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string_view>
 
@@ -263,10 +266,18 @@ TEST_F(KeyboardShortcuts, F11SwitchesFullScreenOnAndF11OrEscapeBackToTheMaximise
         EXPECT_TRUE(window_->isFullScreen());
         EXPECT_EQ(window_->geometry(), screen);
         EXPECT_EQ(Control<QFrame>("backdrop")->geometry(), QRect(QPoint(0, 0), screen.size()));
-        EXPECT_EQ(Control("skyPanel")->pos(), QPoint(8, 8));
+        // The lesson grown to fit the screen, in its middle (tests/window/lesson_scaling_test).
+        const double scale = FittingScale(screen.size(), places::LessonExtent);
+        const auto scaled = [scale](int designed) {
+            return static_cast<int>(std::lround(designed * scale));
+        };
+        const QPoint lesson((screen.width() - scaled(places::LessonExtent.width())) / 2,
+                            (screen.height() - scaled(places::LessonExtent.height())) / 2);
+        EXPECT_EQ(Control("skyPanel")->pos(), lesson + QPoint(scaled(8), scaled(8)));
         Press(leave);
         EXPECT_TRUE(window_->isMaximized());
         EXPECT_EQ(window_->geometry(), maximised);
+        EXPECT_EQ(Control("skyPanel")->pos(), QPoint(8, 8));
     }
     Press(Qt::Key_Escape);
     EXPECT_TRUE(window_->isMaximized()) << "Escape outside full screen";

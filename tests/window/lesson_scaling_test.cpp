@@ -72,7 +72,8 @@ TEST_F(LessonScaling, FullScreenFitsTheLessonToTheScreenAndLeavingItBringsBackTh
     const QRect chart = Control<QWidget>("chartPanel")->geometry();
     EXPECT_NEAR(sky.left() - Scaled(places::SkyPanel.left(), scale),
                 window_->width() - 1 - chart.right() -
-                    (Scaled(places::LessonExtent.width(), scale) - Scaled(places::ChartPanel.right() + 1, scale)),
+                    (Scaled(places::LessonExtent.width(), scale) -
+                     Scaled(places::ChartPanel.right() + 1, scale)),
                 1);
     // The captions' type grows with the panels.
     EXPECT_EQ(Control<QPushButton>("oneRevolutionButton")->font().pixelSize(), Scaled(13, scale));

@@ -58,29 +58,28 @@ TEST_F(RevolutionRun, EveryRunStartsAtPeriapsisAndTheDateGoesOn) {
 
 // A marker written into the frame after each step survives exactly the steps in which
 // the star stays on its pixel; the screen shows the frame after every step.
-TEST_F(RevolutionRun, RecomposesOnlyWhenThePixelChangesAndPresentsEveryStep) {
+// After the first day step a run draws only the disc anew, and only when the star has
+// moved: a mark far from the orbit in the lesson's frame stays all revolution long; the
+// disc's area on the screen is the frame's after every step.
+TEST_F(RevolutionRun, RedrawsOnlyAMovingDiscAndPresentsEveryStep) {
     SkyPixel previous{-1, -1};
-    int recomposed = 0;
+    int moved = 0;
     int kept = 0;
     OnDayStep([&](int step) {
         const SkyPixel now{State().model.starX, State().model.starY};
-        const QRgb corner = SkyFrame().pixel(0, 0);
         if (step > 1) {
-            if (now == previous)
-                ASSERT_EQ(corner, Marker) << "frame recomposed without a move, step " << step;
-            else
-                ASSERT_NE(corner, Marker) << "frame not recomposed after a move, step " << step;
-            (now == previous ? kept : recomposed)++;
+            ASSERT_EQ(SkyFrame().pixel(0, 0), Marker) << "frame composed anew, step " << step;
+            (now == previous ? kept : moved)++;
         }
-        ASSERT_EQ(OnScreen(Control<LessonImageView>("skyView"), QRect(0, 0, 1, 1)).pixel(0, 0),
-                  SkyFrame().pixel(0, 0))
+        const QRect disc(now.x - 6, now.y - 6, 13, 13);
+        ASSERT_EQ(OnScreen(Control<LessonImageView>("skyView"), disc), SkyFrame().copy(disc))
             << "frame not presented in step " << step;
-        // Into the lesson's own frame, which only a composition overwrites.
+        // Into the lesson's own frame, which only a composition of the whole overwrites.
         const_cast<Image&>(Engine().Sky().Frame()).Row(0)[0] = Marker | 0xff000000u;
         previous = now;
     });
     Click(Control<QPushButton>("oneRevolutionButton"));
-    EXPECT_GT(recomposed, 1000);
+    EXPECT_GT(moved, 1000);
     EXPECT_GT(kept, 3000);
 }
 
