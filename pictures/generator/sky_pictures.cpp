@@ -41,6 +41,8 @@ constexpr int RowLabelRight = 36; // four pixels before the row ticks begin
 constexpr int ColumnLabelTop = 672;
 constexpr int ColumnLabelBottom = 686;
 const QRect FocusLabelBox(QPoint(188, 577), QPoint(251, 587));
+// How far, in 1 × pixels, the label may reach beyond its box at another scale.
+constexpr int FocusLabelSlack = 12;
 const QRect AxisTitleBox(QPoint(364, 632), QPoint(484, 647));
 
 // The pixels within two pixels of the focus's pixel, counted along the row and the
@@ -86,10 +88,21 @@ QFont FocusLabelFont(PictureLanguage language, const DrawingScale& scale) {
     return font;
 }
 
+// At 1 × the label fills its box exactly. Type at another size does not keep its width
+// quite in step (hinting), so there the label stands centred on the box, free to reach
+// a little beyond it into the empty sky on either side.
 void DrawFocusLabel(ScaledPicture& picture, PictureLanguage language) {
     const DrawingScale& scale = picture.scale;
-    StampInk(picture, RenderInk(FocusLabelText(language), FocusLabelFont(language, scale)),
-             {scale.Start(FocusLabelBox.left()), scale.Start(FocusLabelBox.top())}, FocusLabelBox);
+    const QImage ink = RenderInk(FocusLabelText(language), FocusLabelFont(language, scale));
+    if (scale.Factor() == 1.0) {
+        StampInk(picture, ink,
+                 {scale.Start(FocusLabelBox.left()), scale.Start(FocusLabelBox.top())},
+                 FocusLabelBox);
+        return;
+    }
+    const int centre = (scale.Start(FocusLabelBox.left()) + scale.End(FocusLabelBox.right())) / 2;
+    StampInk(picture, ink, {LeftForCentre(ink, centre), scale.Start(FocusLabelBox.top())},
+             FocusLabelBox.adjusted(-FocusLabelSlack, 0, FocusLabelSlack, 0));
 }
 
 int TickColumn(int tick) {

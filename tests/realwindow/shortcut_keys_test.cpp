@@ -220,10 +220,14 @@ TEST_F(FullScreenTest, F11FillsTheScreenWithoutFrameEscapeAndF11GoBackToTheMaxim
         const QPoint scaledRunPanelFace =
             lesson + QPoint(static_cast<int>(std::lround((place::RunPanel.x() + 4) * fit)),
                             static_cast<int>(std::lround((place::RunPanel.y() + 40) * fit)));
-        const QImage screen = WaitForScreen(
-            [&](const QImage& shown) { return shown.pixel(scaledRunPanelFace) == PanelFace; }, 10s);
-        EXPECT_EQ(screen.pixel(scaledRunPanelFace), PanelFace);
         const QPoint corner(ScreenSize.width() - 1, ScreenSize.height() - 1);
+        const QImage screen = WaitForScreen(
+            [&](const QImage& shown) {
+                return shown.pixel(scaledRunPanelFace) == PanelFace &&
+                       shown.pixel(corner - QPoint(60, 10)) == BackdropColour;
+            },
+            10s);
+        EXPECT_EQ(screen.pixel(scaledRunPanelFace), PanelFace);
         EXPECT_EQ(screen.pixel(corner), OutlineBlack);
         EXPECT_EQ(screen.pixel(corner - QPoint(60, 10)), BackdropColour);
         EXPECT_EQ(screen.pixel(0, 0), OutlineBlack);
