@@ -76,10 +76,10 @@ TEST_P(ProjectorTest, MaximisedAtTheDesignedSizeFullScreenFilledKeysStepTheSize)
     const auto maximised = WindowOnce([](const ManagedWindow& w) { return w.maximised; });
     ASSERT_TRUE(maximised && maximised->maximised) << "the window was not maximised";
     FocusWindowsOf(Program().Pid());
-    const QPoint runPanelFace = maximised->client.topLeft() + place::RunPanel + QPoint(4, 40);
+    const QPoint titleFace = maximised->client.topLeft() + QPoint(13, 15);
     ASSERT_EQ(
-        WaitForScreen([&](const QImage& s) { return s.pixel(runPanelFace) == PanelFace; }, 30s)
-            .pixel(runPanelFace),
+        WaitForScreen([&](const QImage& s) { return s.pixel(titleFace) == PanelFace; }, 30s)
+            .pixel(titleFace),
         PanelFace)
         << "the title panel did not show";
     PressKey("Return"); // "Simulation"
