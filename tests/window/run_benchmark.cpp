@@ -108,13 +108,13 @@ int main(int argc, char** argv) {
 
     std::printf("platform:              %s\n", qPrintable(QGuiApplication::platformName()));
     PrintSideBySide(form, "window");
-    QTest::keyClick(&form, Qt::Key_F11);
+    form.EnterFullScreen();
     for (int i = 0; i < 100 && !form.isFullScreen(); ++i)
         QTest::qWait(10);
-    QTest::qWait(200); // the window at the screen's size
+    QTest::qWait(300); // the window at the screen's size, the lesson fitted to it
     PrintSideBySide(form, "full screen");
-    QTest::keyClick(&form, Qt::Key_Escape);
-    QTest::qWait(200);
+    form.LeaveFullScreen();
+    QTest::qWait(300);
     const double paused = ProcessorSecondsWhilePaused(form, 2000);
     std::printf("CPU while paused 2 s:  %.3f s\n", paused);
     return 0;
