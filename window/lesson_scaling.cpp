@@ -74,8 +74,8 @@ void SimulationWindow::PlaceLesson() {
         QPixmap::fromImage(ScaledTitlePicture(lettering_, lessonScale_)));
     skyPanel_->View().FitToImage();
     chartPanel_->View().FitToImage();
-    skyLegend_->FitToText();
-    chartLegend_->FitToText();
+    skyLegend_->SetScale(lessonScale_);
+    chartLegend_->SetScale(lessonScale_);
 }
 
 // Entering full screen fits the lesson to the screen, leaving it brings back the

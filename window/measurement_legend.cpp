@@ -14,13 +14,14 @@ namespace {
 constexpr int CrossSize = 2 * MeasurementMarkArm + MeasurementMarkLineWidth;
 constexpr int Gap = 4;
 
-// The cross on a transparent ground, pixel for pixel as the views draw it.
-QImage CrossPicture(Colour colour) {
-    Image cross(CrossSize, CrossSize);
-    DrawMeasurementMark(cross, MeasurementMarkArm, MeasurementMarkArm, colour);
-    QImage picture(CrossSize, CrossSize, QImage::Format_ARGB32);
-    for (int y = 0; y < CrossSize; ++y)
-        for (int x = 0; x < CrossSize; ++x)
+// The cross on a transparent ground, pixel for pixel as the views draw it at `scale`.
+QImage CrossPicture(Colour colour, const DrawingScale& scale) {
+    const int size = scale.End(CrossSize - 1);
+    Image cross(size, size);
+    DrawMeasurementMark(cross, MeasurementMarkArm, MeasurementMarkArm, colour, scale);
+    QImage picture(size, size, QImage::Format_ARGB32);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
             picture.setPixel(x, y, cross.Pixel(x, y) == colour ? colour : 0u);
     return picture;
 }
@@ -48,7 +49,17 @@ MeasurementLegend::MeasurementLegend(QWidget* parent, QPoint place, const QColor
 void MeasurementLegend::FitToText() {
     ensurePolished();
     const QSize text = QFontMetrics(font()).size(0, text_);
-    resize(CrossSize + Gap + text.width() + 1, std::max(CrossSize, text.height()));
+    resize(CrossWidth() + Gap + text.width() + 1, std::max(CrossWidth(), text.height()));
+}
+
+void MeasurementLegend::SetScale(double scale) {
+    scale_ = DrawingScale(scale);
+    FitToText();
+    update();
+}
+
+int MeasurementLegend::CrossWidth() const {
+    return scale_.End(CrossSize - 1);
 }
 
 void MeasurementLegend::Show(bool shown, Colour crossColour) {
@@ -62,13 +73,13 @@ void MeasurementLegend::Show(bool shown, Colour crossColour) {
 }
 
 QRect MeasurementLegend::TextArea() const {
-    return rect().adjusted(CrossSize + Gap, 0, 0, 0);
+    return rect().adjusted(CrossWidth() + Gap, 0, 0, 0);
 }
 
 void MeasurementLegend::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const int crossTop = (QFontMetrics(font()).height() - CrossSize) / 2;
-    painter.drawImage(QPoint(0, std::max(0, crossTop)), CrossPicture(crossColour_));
+    const int crossTop = (QFontMetrics(font()).height() - CrossWidth()) / 2;
+    painter.drawImage(QPoint(0, std::max(0, crossTop)), CrossPicture(crossColour_, scale_));
     painter.setPen(textColour_);
     painter.setFont(font());
     painter.drawText(TextArea(), Qt::AlignLeft | Qt::AlignTop, text_);

@@ -5,6 +5,7 @@
 // to its text.
 
 #include "lesson/image.h"
+#include "simulation/drawing_scale.h"
 
 #include <QColor>
 #include <QString>
@@ -25,14 +26,18 @@ class MeasurementLegend final : public QWidget {
     void Show(bool shown, Colour crossColour);
     // Takes the size of its text in its font, which the lesson's scale may have changed.
     void FitToText();
+    // The cross as the views draw it at the lesson's scale.
+    void SetScale(double scale);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     QRect TextArea() const;
+    int CrossWidth() const;
 
     QString text_;
     QColor textColour_;
     Colour crossColour_ = 0;
+    DrawingScale scale_{1.0};
 };

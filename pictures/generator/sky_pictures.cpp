@@ -41,8 +41,8 @@ constexpr int RowLabelRight = 36; // four pixels before the row ticks begin
 constexpr int ColumnLabelTop = 672;
 constexpr int ColumnLabelBottom = 686;
 const QRect FocusLabelBox(QPoint(188, 577), QPoint(251, 587));
-// How far, in 1 × pixels, the label may reach beyond its box at another scale.
-constexpr int FocusLabelSlack = 12;
+// How far, in 1 × pixels, a label may reach beyond its box at another scale.
+constexpr int LabelSlack = 12;
 const QRect AxisTitleBox(QPoint(364, 632), QPoint(484, 647));
 
 // The pixels within two pixels of the focus's pixel, counted along the row and the
@@ -102,7 +102,7 @@ void DrawFocusLabel(ScaledPicture& picture, PictureLanguage language) {
     }
     const int centre = (scale.Start(FocusLabelBox.left()) + scale.End(FocusLabelBox.right())) / 2;
     StampInk(picture, ink, {LeftForCentre(ink, centre), scale.Start(FocusLabelBox.top())},
-             FocusLabelBox.adjusted(-FocusLabelSlack, 0, FocusLabelSlack, 0));
+             FocusLabelBox.adjusted(-LabelSlack, 0, LabelSlack, 0));
 }
 
 int TickColumn(int tick) {
@@ -192,10 +192,14 @@ void DrawAxisTitle(ScaledPicture& picture, const QString& title) {
     // Half a pixel more between the letters stretches "Bogensekunden" to the designed width.
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5 * scale.Factor());
     const QImage ink = RenderInk(title, font);
+    // At another scale the word may run a little wider than its box, leftwards into the
+    // empty sky, as the black hole's label does.
+    const QRect allowed =
+        scale.Factor() == 1.0 ? AxisTitleBox : AxisTitleBox.adjusted(-LabelSlack, 0, 0, 0);
     StampInk(
         picture, ink,
         {LeftForRightEdge(ink, scale.Last(AxisTitleBox.right())), scale.Start(AxisTitleBox.top())},
-        AxisTitleBox);
+        allowed);
 }
 
 } // namespace
