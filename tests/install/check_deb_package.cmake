@@ -45,12 +45,12 @@ foreach(expected IN LISTS expected_fields)
 endforeach()
 
 # Every shared library the packaged binary loads must come from a package it
-# depends on; the platform plugins (X11, Wayland) and the font are loaded at run time.
+# depends on; the platform plugins (X11, Wayland) and the fonts are loaded at run time.
 run_checked(depends ${DPKG_DEB} --field ${package} Depends)
 string(STRIP "${depends}" depends)
 string(REGEX REPLACE " \\([^)]*\\)" "" depends "${depends}")
 string(REPLACE ", " ";" depends "${depends}")
-foreach(dependency qt6-qpa-plugins qt6-wayland fonts-liberation2)
+foreach(dependency qt6-qpa-plugins qt6-wayland fonts-liberation2 fonts-dejavu-core)
     expect("Depends lacks ${dependency}: ${depends}" dependency IN_LIST depends)
 endforeach()
 
