@@ -221,7 +221,9 @@ describe('runs as on the desktop', () => {
 describe('the keys', () => {
     test('each key presses its button, and the tooltips name the keys', async () => {
         const page = await openPage('de-DE');
-        await give(page, ['simulation', 'fastest']);
+        // At the start's speed a revolution lasts long enough for the keys pressed in it;
+        // at full speed it may be over before them.
+        await give(page, ['simulation']);
         const tips = [
             ['oneRevolutionButton', 'Taste: F5 (nur, wenn kein Umlauf läuft oder pausiert)'],
             ['manyRevolutionsButton', 'Taste: Umschalt+F5 (nur, wenn kein Umlauf läuft oder pausiert)'],
