@@ -134,7 +134,8 @@ TEST_F(FirstLessonTest, InFullScreenF1ThenEscapeGivesTheFramedWindowBack) {
     const auto full = WindowOnce([](const ManagedWindow& w) { return w.fullScreen; });
     ASSERT_TRUE(full && full->fullScreen);
     PressKey("F1");
-    origin_ = QPoint(0, 0);
+    // The lesson, and with it the title page, grown to fit the screen, in its middle.
+    origin_ = place::InFullScreen(ScreenSize, QPoint(0, 0));
     WaitForTitlePage();
     ASSERT_FALSE(HasFatalFailure());
     PressKey("Escape");

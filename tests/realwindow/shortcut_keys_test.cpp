@@ -214,12 +214,8 @@ TEST_F(FullScreenTest, F11FillsTheScreenWithoutFrameEscapeAndF11GoBackToTheMaxim
         // The lesson grown to fit the screen, in its middle (the projector's mode, tested
         // on larger screens in projector_test.cpp); the backdrop, outlined in black, over
         // the rest of the screen.
-        const double fit = static_cast<double>(ScreenSize.width()) / 1021;
-        const QPoint lesson(0,
-                            (ScreenSize.height() - static_cast<int>(std::lround(730 * fit))) / 2);
         const QPoint scaledRunPanelFace =
-            lesson + QPoint(static_cast<int>(std::lround((place::RunPanel.x() + 4) * fit)),
-                            static_cast<int>(std::lround((place::RunPanel.y() + 40) * fit)));
+            place::InFullScreen(ScreenSize, place::RunPanel + QPoint(4, 40));
         const QPoint corner(ScreenSize.width() - 1, ScreenSize.height() - 1);
         const QImage screen = WaitForScreen(
             [&](const QImage& shown) {

@@ -281,14 +281,20 @@ TEST_F(WaylandTest, F11FillsTheScreenEscapeAndF11GoBackToTheMaximisedWindow) {
         ASSERT_TRUE(FullScreen(*full))
             << "F11 did not make the window full screen; it stands at " << Describe(full->position)
             << " in layer 0x" << std::hex << full->layer;
-        // The layout at the screen's top-left corner, as it stood in the window; the
-        // backdrop, outlined in black, over the rest of the screen.
+        // The lesson grown to fit the screen, in its middle; the backdrop, outlined in
+        // black, over the rest of the screen.
+        const QPoint runPanelFace =
+            place::InFullScreen(ScreenSize, place::RunPanel + QPoint(4, 40));
+        const QPoint belowTheLesson(ScreenSize.width() - 60, ScreenSize.height() - 10);
         const QImage screen = ScreenOnce(
-            [&](const QImage& s) { return Same(Crop(s, place::UsefulArea), layout); }, 10s);
-        EXPECT_EQ(DifferingPixels(Crop(screen, place::UsefulArea), layout), 0);
+            [&](const QImage& s) {
+                return s.pixel(runPanelFace) == PanelFace && s.pixel(belowTheLesson) == Backdrop;
+            },
+            10s);
+        EXPECT_EQ(screen.pixel(runPanelFace), PanelFace);
         EXPECT_EQ(screen.pixel(0, 0), OutlineBlack);
         EXPECT_EQ(screen.pixel(ScreenSize.width() - 1, 0), OutlineBlack);
-        EXPECT_EQ(screen.pixel(600, ScreenSize.height() - 60), Backdrop);
+        EXPECT_EQ(screen.pixel(belowTheLesson), Backdrop);
         ExpectAliveWithoutProtocolError();
         ASSERT_FALSE(HasFailure());
 

@@ -8,8 +8,30 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
+#include <algorithm>
+#include <cmath>
 
 namespace place {
+
+// In full screen the lesson grows to the largest size at which it fits the screen, and
+// stands in the screen's middle: the scale, and where a point of the designed window
+// stands on the screen then.
+inline double FullScreenScale(QSize screen) {
+    return std::max(1.0,
+                    std::min(static_cast<double>(screen.width()) / places::LessonExtent.width(),
+                             static_cast<double>(screen.height()) / places::LessonExtent.height()));
+}
+
+inline QPoint InFullScreen(QSize screen, QPoint designed) {
+    const double scale = FullScreenScale(screen);
+    const auto scaled = [scale](int length) {
+        return static_cast<int>(std::lround(length * scale));
+    };
+    const QPoint lesson((screen.width() - scaled(places::LessonExtent.width())) / 2,
+                        (screen.height() - scaled(places::LessonExtent.height())) / 2);
+    return lesson + QPoint(scaled(designed.x()), scaled(designed.y()));
+}
 
 inline const QRect TitlePanel = places::TitlePanel;
 inline const QPoint SkyPanel = places::SkyPanel.topLeft();
