@@ -5,6 +5,7 @@
 // at the scale (never an enlarged picture), and the controls take their places and
 // fonts at it.
 
+#include "platform/handler_guard.h"
 #include "window/chart_panel.h"
 #include "window/layout_places.h"
 #include "window/lesson_image_view.h"
@@ -44,9 +45,10 @@ void SimulationWindow::SetLessonScale(double scale) {
     if (lesson_ == nullptr)
         return;
     if (scale != lessonScale_) {
-        lessonScale_ = scale;
+        // The pictures first: where they cannot be drawn, nothing changes.
         lesson_->SetScale(scale, ScaledSkyPictures(lettering_, scale),
                           ScaledChartPicture(lettering_, scale));
+        lessonScale_ = scale;
     }
     PlaceLesson();
 }
@@ -67,11 +69,13 @@ void SimulationWindow::PlaceLesson() {
     // some have since sized themselves to their text.
     if (lessonScale_ == placedScale_ && origin == placedOrigin_)
         return;
+    const bool rescaled = lessonScale_ != placedScale_;
     placedScale_ = lessonScale_;
     placedOrigin_ = origin;
     scaledLayout_->Apply(lessonScale_, origin);
-    titlePanel_->Picture().setPixmap(
-        QPixmap::fromImage(ScaledTitlePicture(lettering_, lessonScale_)));
+    if (rescaled)
+        titlePanel_->Picture().setPixmap(
+            QPixmap::fromImage(ScaledTitlePicture(lettering_, lessonScale_)));
     skyPanel_->View().FitToImage();
     chartPanel_->View().FitToImage();
     skyLegend_->SetScale(lessonScale_);
@@ -95,13 +99,15 @@ void SimulationWindow::FollowWindowSize() {
         PlaceLesson();
 }
 
+// Through the handler guard, as every command: a picture that cannot be drawn at the
+// new size is reported, and the lesson stays at the size it has.
 void SimulationWindow::resizeEvent(QResizeEvent* event) {
     MainWindow::resizeEvent(event);
-    FollowWindowSize();
+    RunGuarded([this] { FollowWindowSize(); });
 }
 
 void SimulationWindow::changeEvent(QEvent* event) {
     MainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
-        FollowWindowSize();
+        RunGuarded([this] { FollowWindowSize(); });
 }
