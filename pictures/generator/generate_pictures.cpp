@@ -21,8 +21,8 @@ namespace {
 
 void WriteTextFile(const QString& text, const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(text.toUtf8()) < 0 || !file.flush())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toUtf8()) < 0 ||
+        !file.flush())
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 

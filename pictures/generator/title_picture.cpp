@@ -165,7 +165,8 @@ QString TitlePageHtml(PictureLanguage language, const QString& pageSelector) {
                  .arg(PageWidth)
                  .arg(PageHeight)
                  .arg(TextPixelSize);
-    style += QStringLiteral("%1 table { border-collapse: collapse; font: inherit; }\n").arg(pageSelector);
+    style += QStringLiteral("%1 table { border-collapse: collapse; font: inherit; }\n")
+                 .arg(pageSelector);
     const auto block = [&](int left, int top, int width, const QString& html) {
         return QStringLiteral("<div style='%1'>%2</div>\n")
             .arg(place.arg(left).arg(top).arg(width), html);

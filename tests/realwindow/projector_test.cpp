@@ -77,10 +77,9 @@ TEST_P(ProjectorTest, MaximisedAtTheDesignedSizeFullScreenFilledKeysStepTheSize)
     ASSERT_TRUE(maximised && maximised->maximised) << "the window was not maximised";
     FocusWindowsOf(Program().Pid());
     const QPoint titleFace = maximised->client.topLeft() + QPoint(13, 15);
-    ASSERT_EQ(
-        WaitForScreen([&](const QImage& s) { return s.pixel(titleFace) == PanelFace; }, 30s)
-            .pixel(titleFace),
-        PanelFace)
+    ASSERT_EQ(WaitForScreen([&](const QImage& s) { return s.pixel(titleFace) == PanelFace; }, 30s)
+                  .pixel(titleFace),
+              PanelFace)
         << "the title panel did not show";
     PressKey("Return"); // "Simulation"
     MovePointerTo({screen.width() - 2, screen.height() - 2});
