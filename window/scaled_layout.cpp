@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace {
