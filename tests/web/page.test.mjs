@@ -319,13 +319,15 @@ describe('both languages', () => {
             // title picture.
             const titleHtml = readFileSync(join(site, language === 'de' ? 'title.html' : 'title_en.html'), 'utf8');
             const headline = titleHtml.match(/class='headline'>([^<]*)</)[1];
-            const [titleText, titleWidth, titleHeight] = await page.evaluate(() => {
+            const [titleText, titleWidth, titleHeight, linesInside] = await page.evaluate(() => {
                 const title = document.getElementById('titlePicture');
                 const box = title.getBoundingClientRect();
-                return [title.innerText, box.width, box.height];
+                // Every line broken inside the page, none running past its edge.
+                return [title.innerText, box.width, box.height, title.scrollWidth <= title.clientWidth];
             });
             assert.ok(titleText.startsWith(headline), `the title page begins "${titleText.slice(0, 80)}"`);
             assert.deepEqual([titleWidth, titleHeight], [988, 590]);
+            assert.ok(linesInside, 'the title page\'s lines run past its right edge');
             assert.equal(await page.evaluate(() => document.documentElement.lang), language);
             page.checkQuiet();
             await page.context().close();
