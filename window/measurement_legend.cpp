@@ -14,15 +14,43 @@ namespace {
 constexpr int CrossSize = 2 * MeasurementMarkArm + MeasurementMarkLineWidth;
 constexpr int Gap = 4;
 
-// The cross on a transparent ground, pixel for pixel as the views draw it at `scale`.
+// How far the cross's dark outline reaches beyond it: one line of the views at `scale`.
+int OutlineWidth(const DrawingScale& scale) {
+    return scale.LineWidth();
+}
+
+// Black: the magenta cross (green inverted) alone stands out from the panels' grey by
+// only 2.1 : 1 (1.6 : 1); its outline does by 14 : 1.
+constexpr QRgb OutlineColour = 0xFF000000u;
+
+// The cross on a transparent ground, pixel for pixel as the views draw it at `scale`,
+// inside a dark outline.
 QImage CrossPicture(Colour colour, const DrawingScale& scale) {
     const int size = scale.End(CrossSize - 1);
     Image cross(size, size);
     DrawMeasurementMark(cross, MeasurementMarkArm, MeasurementMarkArm, colour, scale);
-    QImage picture(size, size, QImage::Format_ARGB32);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            picture.setPixel(x, y, cross.Pixel(x, y) == colour ? colour : 0u);
+    const auto onCross = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < size && y < size && cross.Pixel(x, y) == colour;
+    };
+    const int outline = OutlineWidth(scale);
+    const auto nearCross = [&](int x, int y) {
+        for (int dy = -outline; dy <= outline; ++dy)
+            for (int dx = -outline; dx <= outline; ++dx)
+                if (onCross(x + dx, y + dy))
+                    return true;
+        return false;
+    };
+    const int framed = size + 2 * outline;
+    QImage picture(framed, framed, QImage::Format_ARGB32);
+    for (int y = 0; y < framed; ++y)
+        for (int x = 0; x < framed; ++x) {
+            const int crossX = x - outline;
+            const int crossY = y - outline;
+            const QRgb pixel = onCross(crossX, crossY)     ? colour
+                               : nearCross(crossX, crossY) ? OutlineColour
+                                                           : 0u;
+            picture.setPixel(x, y, pixel);
+        }
     return picture;
 }
 
@@ -59,7 +87,7 @@ void MeasurementLegend::SetScale(double scale) {
 }
 
 int MeasurementLegend::CrossWidth() const {
-    return scale_.End(CrossSize - 1);
+    return scale_.End(CrossSize - 1) + 2 * OutlineWidth(scale_);
 }
 
 void MeasurementLegend::Show(bool shown, Colour crossColour) {
