@@ -78,7 +78,8 @@ void Lesson::Reset() {
     model_ = ModelState{};
     display_ = DisplayState{};
     run_ = RunState{.stopRequested = true};
-    choices_.measurementsShown = false;
+    // The views, the chart and "Messdaten" stay as chosen; the stop at today's date is
+    // offered anew, unticked.
     choices_.stopAtToday = false;
     captions_.pauseOffered = true;
     captions_.dateStopOffered = true;
@@ -89,7 +90,8 @@ void Lesson::Reset() {
     sky_.RestoreBackgrounds();
     // The chosen view shows its restored background, without the star until the start
     // position is drawn.
-    sky_.DrawBackground(choices_.orbitView, false, model_.currentMjd, display_.invertCount);
+    sky_.DrawBackground(choices_.orbitView, choices_.measurementsShown, model_.currentMjd,
+                        display_.invertCount);
     Present();
     ShowStartPosition();
     host_.DispatchPendingInput();

@@ -56,7 +56,7 @@ void DatePanel::CreateControls() {
     tabChain_ = {stopAtTodayBox_, resumeButton_, measurementsBox_};
 }
 
-// "Messdaten" is a command when the user clicks it; the lesson's "Neu" clears it too.
+// "Messdaten" is a command when the user clicks it; "Neu" leaves it as it is.
 void DatePanel::ConnectCommands(Lesson& lesson) {
     ConnectGuarded(resumeButton_, &QPushButton::clicked, this,
                    [&lesson] { lesson.ResumeAfterDateStop(); });

@@ -70,4 +70,42 @@ TEST_F(MeasurementMarks, EachCrossAppearsOnTheDayItsEpochIsReached) {
     EXPECT_EQ(wrong, 0);
 }
 
+// A lesson of its own for each case of a table.
+class ShownLesson : public LessonTest {
+  public:
+    ShownLesson() { StartAsShown(); }
+    void TestBody() override {}
+    using LessonTest::DayStepsSinceStart;
+    using LessonTest::lesson_;
+    using LessonTest::OnDayStep;
+};
+
+// "Neu" keeps "Messdaten" as it keeps the views: the restarted lesson shows the crosses
+// the start date has reached, exactly as a lesson ticked after its start does, and a
+// chart without curve or marks.
+TEST(MeasurementMarksThroughNeu, StayShownOverTheStartLookInEveryView) {
+    for (OrbitView view : OrbitViews) {
+        SCOPED_TRACE(static_cast<int>(view));
+        ShownLesson ticked;
+        ticked.lesson_->ChooseOrbitView(view);
+        ticked.lesson_->ShowMeasurements(true);
+
+        ShownLesson restarted;
+        Lesson& lesson = *restarted.lesson_;
+        lesson.ChooseOrbitView(view);
+        lesson.ShowChart(true);
+        lesson.ShowMeasurements(true);
+        restarted.OnDayStep([&](int step) {
+            if (step == 3000)
+                lesson.Reset();
+        });
+        lesson.RunOneRevolution();
+
+        EXPECT_TRUE(lesson.CurrentChoices().measurementsShown);
+        EXPECT_EQ(restarted.DayStepsSinceStart(), 0);
+        EXPECT_TRUE(lesson.Sky().Shown() == ticked.lesson_->Sky().Shown());
+        EXPECT_TRUE(lesson.Chart().Shown() == TestChartPicture());
+    }
+}
+
 } // namespace

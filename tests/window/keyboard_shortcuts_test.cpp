@@ -140,14 +140,15 @@ TEST_F(KeyboardShortcuts, CtrlMTicksAndClearsMessdaten) {
         EXPECT_FALSE(Control<QCheckBox>("measurementsBox")->isChecked());
         EXPECT_NE(OnScreen(Control<LessonImageView>("skyView")).pixel(first1992Mark), magenta);
     }
+    // "Neu" keeps the choice, and the restarted sky shows the marks of 1992 again.
     Press(Qt::Key_M, Qt::ControlModifier);
     Press(Qt::Key_N, Qt::ControlModifier);
-    EXPECT_FALSE(Control<QCheckBox>("measurementsBox")->isChecked());
-    EXPECT_NE(OnScreen(Control<LessonImageView>("skyView")).pixel(first1992Mark), magenta);
+    EXPECT_TRUE(Control<QCheckBox>("measurementsBox")->isChecked());
+    EXPECT_EQ(OnScreen(Control<LessonImageView>("skyView")).pixel(first1992Mark), magenta);
     window_->Engine().ShowInfo();
     Control<QPushButton>("simulationButton")->setFocus();
     Press(Qt::Key_M, Qt::ControlModifier);
-    EXPECT_FALSE(Control<QCheckBox>("measurementsBox")->isChecked());
+    EXPECT_TRUE(Control<QCheckBox>("measurementsBox")->isChecked()) << "Ctrl+M on the title page";
 }
 
 // The real commands: a run key given during a revolution, running or paused, starts no
@@ -263,6 +264,7 @@ TEST_F(KeyboardShortcuts, F11SwitchesFullScreenOnAndF11OrEscapeBackToTheMaximise
     const QRect screen = window_->screen()->geometry();
     for (const Qt::Key leave : {Qt::Key_F11, Qt::Key_Escape}) {
         Press(Qt::Key_F11);
+        WaitForLessonSize();
         EXPECT_TRUE(window_->isFullScreen());
         EXPECT_EQ(window_->geometry(), screen);
         EXPECT_EQ(Control<QFrame>("backdrop")->geometry(), QRect(QPoint(0, 0), screen.size()));
