@@ -29,7 +29,7 @@ int WriteTableWithoutWindow(int argc, char* argv[], const CommandLine& commandLi
     QCoreApplication application(argc, argv);
     InstallProgramTranslations(commandLine.language);
     if (commandLine.action == CommandLine::Action::WriteMeasurements)
-        return WriteMeasurementComparison(commandLine.ephemerisOutput);
+        return WriteMeasurementComparison(commandLine.ephemerisOutput, commandLine.language);
     return WriteEphemeris(commandLine.ephemeris, commandLine.ephemerisOutput);
 }
 

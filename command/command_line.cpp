@@ -255,7 +255,8 @@ CommandLine NoDisplayMessage(const QString& language) {
                      .arg(texts(QT_TRANSLATE_NOOP(
                          "CommandLine", "keine Anzeige für das Fenster (weder DISPLAY noch "
                                         "WAYLAND_DISPLAY ist gesetzt); ohne Fenster arbeiten "
-                                        "„orvani --help“ und „orvani --ephemeris“."))),
+                                        "„orvani --help“, „orvani --ephemeris“ und "
+                                        "„orvani --measurements“."))),
                  true, NoDisplayStatus);
     commandLine.language = language;
     return commandLine;

@@ -5,6 +5,7 @@
 #include "simulation/measurement_csv.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <cstdio>
 
 namespace {
@@ -13,17 +14,21 @@ QString Text(const char* source) {
     return QCoreApplication::translate("MeasurementsCommand", source);
 }
 
-QString Summary(const MeasurementComparison& comparison) {
+// The numbers in the language's style, without grouping: "2,58" in German.
+QString Summary(const MeasurementComparison& comparison, const QString& language) {
+    QLocale numbers(language);
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
     return Text(QT_TRANSLATE_NOOP("MeasurementsCommand",
                                   "Modell gegen Messung (%1): %2 Positionen, mittlere "
-                                  "quadratische Abweichung %3 mas; %4 Radialgeschwindigkeiten, "
-                                  "mittlere quadratische Abweichung %5 km/s\n"))
-        .arg(QString::fromLatin1(MeasurementSource.data(),
-                                 static_cast<qsizetype>(MeasurementSource.size())))
+                                  "quadratische Abweichung %3 Millibogensekunden; %4 "
+                                  "Radialgeschwindigkeiten, mittlere quadratische Abweichung "
+                                  "%5 km/s\n"))
+        .arg(Text(QT_TRANSLATE_NOOP("MeasurementsCommand",
+                                    "Gillessen et al. 2017, ApJ 837, 30, Tabelle 5")))
         .arg(comparison.positions.size())
-        .arg(comparison.positionRmsMas, 0, 'f', 2)
+        .arg(numbers.toString(comparison.positionRmsMas, 'f', 2))
         .arg(comparison.velocities.size())
-        .arg(comparison.velocityRmsKmS, 0, 'f', 1);
+        .arg(numbers.toString(comparison.velocityRmsKmS, 'f', 1));
 }
 
 void PrintOnStandardError(const QString& text) {
@@ -34,11 +39,11 @@ void PrintOnStandardError(const QString& text) {
 
 } // namespace
 
-int WriteMeasurementComparison(const QString& outputPath) {
+int WriteMeasurementComparison(const QString& outputPath, const QString& language) {
     const MeasurementComparison comparison = CompareWithModel(BuiltInMeasurements());
     const int status = WriteTable(
         outputPath, [&comparison](std::ostream& out) { WriteMeasurementCsv(out, comparison); });
     if (status == 0)
-        PrintOnStandardError(Summary(comparison));
+        PrintOnStandardError(Summary(comparison, language));
     return status;
 }

@@ -8,5 +8,6 @@
 
 // Writes the table to standard output, or to `outputPath` if it is not empty, as
 // WriteTable does (command/table_output.h). Returns the exit status: 0, or
-// TableWriteErrorStatus after a message on standard error.
-int WriteMeasurementComparison(const QString& outputPath);
+// TableWriteErrorStatus after a message on standard error. The summary's numbers are
+// written in the style of `language` ("de": decimal commas).
+int WriteMeasurementComparison(const QString& outputPath, const QString& language);

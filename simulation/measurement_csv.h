@@ -2,8 +2,8 @@
 
 // The comparison of model and measurements as CSV: a header line, then one line per
 // measurement, the positions first. Nothing else, so that a spreadsheet reads every
-// line below the header as data; the source of the measurements, `MeasurementSource`,
-// is named beside the table (`orvani --measurements` on standard error).
+// line below the header as data; the source of the measurements is named beside the
+// table (`orvani --measurements` on standard error).
 // Numbers are written with a decimal point whatever the locale: the measured values as
 // published, the model's values and the differences to a thousandth.
 
@@ -12,8 +12,6 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-
-inline constexpr std::string_view MeasurementSource = "Gillessen et al. 2017, ApJ 837, 30, Table 5";
 
 inline constexpr std::string_view MeasurementCsvHeader =
     "kind,epoch_year,epoch_date,instrument,model_date,"

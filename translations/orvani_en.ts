@@ -92,8 +92,8 @@ Options:
         <translation>Writes the model against the measurements (Gillessen et al. 2017) as a CSV table, without a window.</translation>
     </message>
     <message>
-        <source>keine Anzeige für das Fenster (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); ohne Fenster arbeiten „orvani --help“ und „orvani --ephemeris“.</source>
-        <translation>no display for the window (neither DISPLAY nor WAYLAND_DISPLAY is set); without a window, “orvani --help” and “orvani --ephemeris” work.</translation>
+        <source>keine Anzeige für das Fenster (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt); ohne Fenster arbeiten „orvani --help“, „orvani --ephemeris“ und „orvani --measurements“.</source>
+        <translation>no display for the window (neither DISPLAY nor WAYLAND_DISPLAY is set); without a window, “orvani --help”, “orvani --ephemeris” and “orvani --measurements” work.</translation>
     </message>
     <message>
         <source>„--revolutions“ und „--precession“ gelten nur mit „--ephemeris“, „--output“ nur mit „--ephemeris“ oder „--measurements“</source>
@@ -133,7 +133,11 @@ Options:
 <context>
     <name>MeasurementsCommand</name>
     <message>
-        <source>Modell gegen Messung (%1): %2 Positionen, mittlere quadratische Abweichung %3 mas; %4 Radialgeschwindigkeiten, mittlere quadratische Abweichung %5 km/s
+        <source>Gillessen et al. 2017, ApJ 837, 30, Tabelle 5</source>
+        <translation>Gillessen et al. 2017, ApJ 837, 30, Table 5</translation>
+    </message>
+    <message>
+        <source>Modell gegen Messung (%1): %2 Positionen, mittlere quadratische Abweichung %3 Millibogensekunden; %4 Radialgeschwindigkeiten, mittlere quadratische Abweichung %5 km/s
 </source>
         <translation>Model against measurement (%1): %2 positions, root-mean-square difference %3 mas; %4 radial velocities, root-mean-square difference %5 km/s
 </translation>

@@ -137,11 +137,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         WindowStart{"German", "de", "de_DE.UTF-8",
                     "orvani: keine Anzeige für das Fenster (weder DISPLAY noch WAYLAND_DISPLAY "
-                    "ist gesetzt); ohne Fenster arbeiten „orvani --help“ und „orvani "
-                    "--ephemeris“."},
+                    "ist gesetzt); ohne Fenster arbeiten „orvani --help“, „orvani "
+                    "--ephemeris“ und „orvani --measurements“."},
         WindowStart{"English", "en", "en_US.UTF-8",
                     "orvani: no display for the window (neither DISPLAY nor WAYLAND_DISPLAY is "
-                    "set); without a window, “orvani --help” and “orvani --ephemeris” work."}),
+                    "set); without a window, “orvani --help”, “orvani --ephemeris” and “orvani "
+                    "--measurements” work."}),
     [](const testing::TestParamInfo<WindowStart>& info) { return std::string(info.param.name); });
 
 // A window start in either language, on Qt's offscreen platform, writes nothing on

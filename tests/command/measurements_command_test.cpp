@@ -144,14 +144,35 @@ TEST(MeasurementsCommand, SummaryGivesTheRootMeanSquareDifferencesOfTheTable) {
     EXPECT_NEAR(positionRms, 2.6, 0.1);
     EXPECT_NEAR(velocityRms, 44.0, 1.0);
 
-    static const QRegularExpression summary(QStringLiteral(
-        "\\(Gillessen et al\\. 2017, ApJ 837, 30, Table 5\\): 145 Positionen, mittlere "
-        "quadratische Abweichung ([0-9.]+) mas; "
-        "44 Radialgeschwindigkeiten, mittlere quadratische Abweichung ([0-9.]+) km/s"));
-    const auto match = summary.match(result.error);
-    ASSERT_TRUE(match.hasMatch()) << result.error.toStdString();
-    EXPECT_NEAR(match.captured(1).toDouble(), positionRms, 0.006);
-    EXPECT_NEAR(match.captured(2).toDouble(), velocityRms, 0.06);
+    // German words and decimal commas; English as it is written there.
+    struct Summary {
+        const char* language;
+        const char* pattern;
+    };
+    const Summary summaries[] = {
+        {"de",
+         "\\(Gillessen et al\\. 2017, ApJ 837, 30, Tabelle 5\\): 145 Positionen, mittlere "
+         "quadratische Abweichung ([0-9]+,[0-9]{2}) Millibogensekunden; "
+         "44 Radialgeschwindigkeiten, mittlere quadratische Abweichung ([0-9]+,[0-9]) km/s\n"},
+        {"en", "\\(Gillessen et al\\. 2017, ApJ 837, 30, Table 5\\): 145 positions, "
+               "root-mean-square difference ([0-9]+\\.[0-9]{2}) mas; 44 radial velocities, "
+               "root-mean-square difference ([0-9]+\\.[0-9]) km/s\n"},
+    };
+    for (const Summary& expected : summaries) {
+        SCOPED_TRACE(expected.language);
+        const ProgramResult summary =
+            expected.language == std::string("de")
+                ? result
+                : RunProgram({QStringLiteral("--measurements"), QStringLiteral("--output"), path,
+                              QStringLiteral("--language"),
+                              QString::fromLatin1(expected.language)});
+        const auto match =
+            QRegularExpression(QString::fromUtf8(expected.pattern)).match(summary.error);
+        ASSERT_TRUE(match.hasMatch()) << summary.error.toStdString();
+        const auto number = [](QString text) { return text.replace(u',', u'.').toDouble(); };
+        EXPECT_NEAR(number(match.captured(1)), positionRms, 0.006);
+        EXPECT_NEAR(number(match.captured(2)), velocityRms, 0.06);
+    }
 }
 
 } // namespace
