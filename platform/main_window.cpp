@@ -89,6 +89,10 @@ void MainWindow::AfterFirstShow() {
     // resizing it here would pull it out of that state and its frame off the screen.
     if (isMaximized() && !WindowManagerRuns())
         FillAvailableArea();
+    // Nobody else hands the keyboard to the window there, so F11 or a presenter's remote
+    // would do nothing until the first click.
+    if (!WindowManagerRuns())
+        activateWindow();
     // Once the window is on the screen: what the handler draws lies beneath the title
     // page, and the window shows sooner when it comes after the first picture.
     if (windowHandle() != nullptr && !windowHandle()->isExposed())
