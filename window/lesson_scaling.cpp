@@ -6,6 +6,7 @@
 // fonts at it.
 
 #include "platform/handler_guard.h"
+#include "window/background_picture_drawing.h"
 #include "window/chart_panel.h"
 #include "window/layout_places.h"
 #include "window/lesson_image_view.h"
@@ -20,6 +21,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
 #include <algorithm>
 
 double SimulationWindow::LargestLessonScale() const {
@@ -28,12 +30,13 @@ double SimulationWindow::LargestLessonScale() const {
 
 void SimulationWindow::GrowLesson() {
     scaleChosen_ = true;
-    SetLessonScale(LargerScale(lessonScale_, std::max(lessonScale_, LargestLessonScale())));
+    const double from = ComingScale();
+    SetLessonScale(LargerScale(from, std::max(from, LargestLessonScale())));
 }
 
 void SimulationWindow::ShrinkLesson() {
     scaleChosen_ = true;
-    SetLessonScale(SmallerScale(lessonScale_));
+    SetLessonScale(SmallerScale(ComingScale()));
 }
 
 void SimulationWindow::ShowLessonAtDesignedSize() {
@@ -41,15 +44,36 @@ void SimulationWindow::ShowLessonAtDesignedSize() {
     SetLessonScale(1.0);
 }
 
+bool SimulationWindow::LessonSizeSettled() const {
+    return pictureDrawing_ == nullptr || !pictureDrawing_->Awaited().has_value();
+}
+
+// The scale the keys step from: the one whose pictures are being drawn, if any.
+double SimulationWindow::ComingScale() const {
+    return pictureDrawing_->Awaited().value_or(lessonScale_);
+}
+
+// The built-in pictures of the designed size take no time; any other size is drawn in
+// the background while the lesson stands as it is, and taken once all is drawn.
 void SimulationWindow::SetLessonScale(double scale) {
     if (lesson_ == nullptr)
         return;
-    if (scale != lessonScale_) {
-        // The pictures first: where they cannot be drawn, nothing changes.
-        lesson_->SetScale(scale, ScaledSkyPictures(lettering_, scale),
-                          ScaledChartPicture(lettering_, scale));
-        lessonScale_ = scale;
+    if (scale == 1.0 || scale == lessonScale_) {
+        pictureDrawing_->Cancel();
+        if (scale != lessonScale_)
+            TakeLessonScale(scale, DrawLessonPictures(lettering_, scale));
+    } else {
+        pictureDrawing_->Request(scale);
     }
+    PlaceLesson();
+}
+
+// Everything changes at once: the lesson's pictures, the title page and the places.
+void SimulationWindow::TakeLessonScale(double scale, LessonPictures pictures) {
+    // Where the pictures do not fit the scale, the lesson keeps its size.
+    lesson_->SetScale(scale, std::move(pictures.sky), std::move(pictures.chart));
+    lessonScale_ = scale;
+    titlePanel_->Picture().setPixmap(QPixmap::fromImage(pictures.title));
     PlaceLesson();
 }
 
@@ -69,13 +93,9 @@ void SimulationWindow::PlaceLesson() {
     // some have since sized themselves to their text.
     if (lessonScale_ == placedScale_ && origin == placedOrigin_)
         return;
-    const bool rescaled = lessonScale_ != placedScale_;
     placedScale_ = lessonScale_;
     placedOrigin_ = origin;
     scaledLayout_->Apply(lessonScale_, origin);
-    if (rescaled)
-        titlePanel_->Picture().setPixmap(
-            QPixmap::fromImage(ScaledTitlePicture(lettering_, lessonScale_)));
     skyPanel_->View().FitToImage();
     chartPanel_->View().FitToImage();
     skyLegend_->SetScale(lessonScale_);
@@ -91,12 +111,22 @@ void SimulationWindow::FollowWindowSize() {
         inFullScreen_ = isFullScreen();
         scaleChosen_ = false;
     }
-    if (inFullScreen_ && !scaleChosen_)
-        SetLessonScale(LargestLessonScale());
-    else if (!inFullScreen_ && !scaleChosen_)
-        SetLessonScale(1.0);
-    else
+    if (scaleChosen_)
         PlaceLesson();
+    else if (!inFullScreen_)
+        SetLessonScale(1.0);
+    else if (FillsItsScreen())
+        SetLessonScale(LargestLessonScale());
+    else
+        // Full screen is asked for, but the window has not grown yet: the lesson stays
+        // as it is until it has, so that it is drawn once, at the size it keeps.
+        PlaceLesson();
+}
+
+bool SimulationWindow::FillsItsScreen() const {
+    const QScreen* shownOn = screen();
+    return shownOn == nullptr ||
+           (width() >= shownOn->geometry().width() && height() >= shownOn->geometry().height());
 }
 
 // Through the handler guard, as every command: a picture that cannot be drawn at the

@@ -7,6 +7,7 @@
 #include "pictures/generator/velocity_chart_picture.h"
 
 #include <cstring>
+#include <future>
 
 namespace {
 
@@ -38,4 +39,14 @@ QImage ScaledTitlePicture(PictureLanguage lettering, double scale) {
     if (scale == 1.0)
         return LoadBuiltInPicture(BuiltInPicture::Title, lettering);
     return DrawTitlePicture(lettering, scale);
+}
+
+LessonPictures DrawLessonPictures(PictureLanguage lettering, double scale) {
+    if (scale == 1.0)
+        return {ScaledSkyPictures(lettering, scale), ScaledChartPicture(lettering, scale),
+                ScaledTitlePicture(lettering, scale)};
+    auto sky = std::async(std::launch::async, ScaledSkyPictures, lettering, scale);
+    auto title = std::async(std::launch::async, ScaledTitlePicture, lettering, scale);
+    Image chart = ScaledChartPicture(lettering, scale);
+    return {sky.get(), std::move(chart), title.get()};
 }

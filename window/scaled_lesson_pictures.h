@@ -14,3 +14,14 @@ SkyPictures ScaledSkyPictures(PictureLanguage lettering, double scale);
 Image ScaledChartPicture(PictureLanguage lettering, double scale);
 // The title page's picture, set anew at the scale.
 QImage ScaledTitlePicture(PictureLanguage lettering, double scale);
+
+// Everything the lesson shows as a picture, at one scale.
+struct LessonPictures {
+    SkyPictures sky;
+    Image chart;
+    QImage title;
+};
+
+// The three drawn side by side on threads of their own: at a projector's scale each
+// takes a good part of a second, and the window waits for all of them.
+LessonPictures DrawLessonPictures(PictureLanguage lettering, double scale);

@@ -6,6 +6,7 @@
 #include "platform/fonts.h"
 #include "platform/handler_guard.h"
 #include "simulation/pacing_delay.h"
+#include "window/background_picture_drawing.h"
 #include "window/chart_panel.h"
 #include "window/date_panel.h"
 #include "window/layout_places.h"
@@ -64,6 +65,10 @@ void SimulationWindow::CreateSimulation(const QString& language) {
     CreateKeyboardShortcuts();
     ShowControlsMadeSinceShown();
     scaledLayout_ = std::make_unique<ScaledLayout>(*this);
+    pictureDrawing_ = std::make_unique<BackgroundPictureDrawing>(
+        lettering_, [this](double scale, LessonPictures pictures) {
+            TakeLessonScale(scale, std::move(pictures));
+        });
     FollowWindowSize();
 }
 

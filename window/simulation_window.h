@@ -11,6 +11,7 @@
 #include "platform/interface_language.h"
 #include "platform/main_window.h"
 #include "window/keys_help.h"
+#include "window/scaled_lesson_pictures.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -20,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+class BackgroundPictureDrawing;
 class ChartPanel;
 class DatePanel;
 class MeasurementLegend;
@@ -54,6 +56,9 @@ class SimulationWindow : public MainWindow, private LessonHost {
     // Today's date is the local date when the window was made; tests set another.
     void SetToday(const QDate& today) { today_ = today; }
     const QDate& TodaysDate() const { return today_; }
+
+    // Whether the lesson shows the size asked for last, its pictures drawn.
+    bool LessonSizeSettled() const;
 
     const Lesson& Engine() const { return *lesson_; }
     Lesson& Engine() { return *lesson_; }
@@ -103,7 +108,11 @@ class SimulationWindow : public MainWindow, private LessonHost {
     void ShrinkLesson();
     void ShowLessonAtDesignedSize();
     double LargestLessonScale() const;
+    // Whether the window covers its whole screen, as it does once full screen is done.
+    bool FillsItsScreen() const;
+    double ComingScale() const;
     void SetLessonScale(double scale);
+    void TakeLessonScale(double scale, LessonPictures pictures);
     void PlaceLesson();
     void FollowWindowSize();
 
@@ -130,6 +139,7 @@ class SimulationWindow : public MainWindow, private LessonHost {
     PictureLanguage lettering_ = PictureLanguage::German;
     std::unique_ptr<Lesson> lesson_;
     std::unique_ptr<ScaledLayout> scaledLayout_;
+    std::unique_ptr<BackgroundPictureDrawing> pictureDrawing_;
     double lessonScale_ = 1.0;
     // The scale and origin the controls were last placed at.
     double placedScale_ = 1.0;

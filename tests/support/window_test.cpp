@@ -8,6 +8,8 @@
 #include "platform/style_manager.h"
 #include "simulation/orbit_constants.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -104,4 +106,11 @@ void WindowTest::SetSpeed(int position) {
 
 void WindowTest::Click(QWidget* control) {
     QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(8, control->height() / 2));
+}
+
+void WindowTest::WaitForLessonSize() {
+    QDeadlineTimer limit(std::chrono::minutes(1));
+    while (!window_->LessonSizeSettled() && !limit.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    ASSERT_TRUE(window_->LessonSizeSettled()) << "the pictures of the new size never came";
 }

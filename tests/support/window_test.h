@@ -51,6 +51,9 @@ class WindowTest : public testing::Test {
     std::vector<std::string> DateFields();
 
     void SetSpeed(int position);
+    // Dispatches events until the lesson shows the size asked for last: the pictures of
+    // a new size are drawn in the background.
+    void WaitForLessonSize();
     // Asks every active run to stop at its next exit test, as "Ende" does, without
     // closing the window.
     void StopRun() { window_->Engine().RequestStop(); }

@@ -27,6 +27,7 @@ class LessonScaling : public WindowTest {
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
         DispatchPendingEvents();
+        WaitForLessonSize();
     }
 
     LessonImageView* SkyView() const { return Control<LessonImageView>("skyView"); }
@@ -126,6 +127,7 @@ TEST_F(LessonScaling, AChangeOfSizeDuringARunNeitherEndsItNorChangesItsDates) {
         if (step == 100)
             QTest::keyClick(window_.get(), Qt::Key_Plus, Qt::ControlModifier);
         if (step == 101) {
+            WaitForLessonSize();
             EXPECT_NEAR(ShownScale(), 1.25, 1.0 / 500) << "Ctrl++ during the run";
         }
         if (step == 200)
