@@ -121,7 +121,7 @@ void AcceptanceTest::StartAndOpenSimulation(const std::vector<std::string>& extr
         return;
     ClickAt(place::Simulation.center());
     MovePointerAway();
-    const QImage screen = WaitForScreen(PanelsShown, 10s);
+    const QImage screen = WaitForScreen(PanelsShown, 60s);
     ASSERT_TRUE(PanelsShown(screen)) << "\"Simulation\" did not uncover the panels";
 }
 
@@ -181,7 +181,7 @@ std::optional<ShownDate> AcceptanceTest::DateStandingStill() {
             date = DateShown();
             return date == before;
         },
-        10s);
+        60s);
     return still ? std::optional(date) : std::nullopt;
 }
 
@@ -223,6 +223,6 @@ void AcceptanceTest::SetFastestSpeed(QPoint origin) {
         return Control(Accessible(), "scroll bar", "Orvani/Steuerung/Simulationsgeschwindigkeit")
             .value;
     };
-    EXPECT_TRUE(WaitUntil([&] { return position() == 100.0; }, 5s))
+    EXPECT_TRUE(WaitUntil([&] { return position() == 100.0; }, 60s))
         << "the speed bar stands at " << position().value_or(-1);
 }

@@ -40,7 +40,7 @@ class CloseRequestTest : public AcceptanceTest, public testing::WithParamInterfa
                 std::this_thread::sleep_for(300ms);
                 return DateShown() == before;
             },
-            10s))
+            60s))
             << "the date did not stand still after \"Pause\"";
     }
 };
@@ -55,7 +55,7 @@ TEST_P(CloseRequestTest, EndsTheProgramWithExitCodeZero) {
     ASSERT_FALSE(HasFatalFailure());
 
     ASSERT_TRUE(SendCloseRequest(Program().Pid())) << "no window of the program found";
-    EXPECT_EQ(Program().WaitForExit(3s), 0);
+    EXPECT_EQ(Program().WaitForExit(60s), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -25,7 +25,7 @@ TEST_F(DateStopTest, ManyRevolutionsHaltOnTodaysDateUntilTheDatePanelsResume) {
     ASSERT_FALSE(HasFatalFailure());
     ClickAt(place::StopAtToday.center());
     EXPECT_TRUE(
-        WaitUntil([&] { return Control(Accessible(), "check box", CheckBoxPath).checked; }, 5s))
+        WaitUntil([&] { return Control(Accessible(), "check box", CheckBoxPath).checked; }, 60s))
         << "the click did not tick the check box";
     SetFastestSpeed();
     ClickAt(place::ManyRevolutions.center());
@@ -47,14 +47,14 @@ TEST_F(DateStopTest, ManyRevolutionsHaltOnTodaysDateUntilTheDatePanelsResume) {
 
     ClickAt(place::DateContinue.center());
     MovePointerAway();
-    EXPECT_TRUE(WaitUntil([&] { return DateShown() != Today; }, 10s))
+    EXPECT_TRUE(WaitUntil([&] { return DateShown() != Today; }, 60s))
         << "the run did not go on after the date panel's \"Weiter\"";
     const AccessibleTree goingOn = Accessible();
     EXPECT_FALSE(Control(goingOn, "check box", CheckBoxPath).showing);
     EXPECT_FALSE(Control(goingOn, "push button", DateContinuePath).showing);
 
     ClickAt(place::End.center());
-    EXPECT_EQ(Program().WaitForExit(10s), 0);
+    EXPECT_EQ(Program().WaitForExit(60s), 0);
 }
 
 } // namespace

@@ -32,7 +32,7 @@ class FirstLessonTest : public MaximisedWindowFixture {
     // last one reported.
     std::string FocusOnce(const std::string& expected) { return FocusedPath(5s, expected); }
 
-    std::string Focus() { return FocusedPath(5s); }
+    std::string Focus() { return FocusedPath(60s); }
 };
 
 // Keys pressed on the title page, then the way "Simulation" is given.
@@ -74,7 +74,7 @@ TEST_P(TitlePageKeysTest, ReachNothingBeneathAndSimulationShowsTheStartLook) {
     // Nothing ran, nothing was inverted: the start look, the star on its pixel in yellow.
     const QImage expectedSky = DiscOver(InvertedPlainSky());
     const QImage screen = WaitForScreen(
-        [&](const QImage& s) { return Crop(s, OnScreen(place::SkyView)) == expectedSky; }, 5s);
+        [&](const QImage& s) { return Crop(s, OnScreen(place::SkyView)) == expectedSky; }, 60s);
     EXPECT_EQ(DifferingPixels(Crop(screen, OnScreen(place::SkyView)), expectedSky), 0);
     EXPECT_EQ(screen.pixel(origin_ + place::SkyPanel + StarPixel), qRgb(0xFF, 0xFF, 0));
     EXPECT_EQ(DateStandingStill(), StartDate);
@@ -159,9 +159,9 @@ TEST_F(FirstLessonTest, PageDownPausesARunStartedOutOfAPauseAtTheFirstPress) {
     PressKey("Next");
     ASSERT_TRUE(DateStandingStill().has_value()) << "the first Page Down did not pause";
     PressKey("ctrl+n");
-    ASSERT_TRUE(WaitUntil([&] { return DateShown() == StartDate; }, 10s));
+    ASSERT_TRUE(WaitUntil([&] { return DateShown() == StartDate; }, 60s));
     PressKey("F5");
-    ASSERT_TRUE(WaitUntil([&] { return DateShown() != StartDate; }, 10s))
+    ASSERT_TRUE(WaitUntil([&] { return DateShown() != StartDate; }, 60s))
         << "the second F5 did not start a run";
 
     PressKey("Next");

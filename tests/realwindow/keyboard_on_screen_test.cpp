@@ -35,9 +35,9 @@ class KeyboardTest : public AcceptanceTest {
 class EnterKeyTest : public KeyboardTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(EnterKeyTest, PressesTheFocusedButton) {
-    ASSERT_EQ(FocusedPath(10s), "Orvani/Titel/Simulation");
+    ASSERT_EQ(FocusedPath(60s), "Orvani/Titel/Simulation");
     PressKey(GetParam());
-    EXPECT_TRUE(PanelsShown(WaitForScreen(PanelsShown, 10s)))
+    EXPECT_TRUE(PanelsShown(WaitForScreen(PanelsShown, 60s)))
         << GetParam() << " on \"Simulation\" did not uncover the panels";
 }
 
@@ -47,9 +47,9 @@ INSTANTIATE_TEST_SUITE_P(ReturnAndKeypad, EnterKeyTest, testing::Values("Return"
 // other radio button.
 TEST_F(KeyboardTest, TabVisitsTheCheckedButtonOfEachRadioGroupOnly) {
     PressKey("Return");
-    ASSERT_TRUE(PanelsShown(WaitForScreen(PanelsShown, 10s)));
+    ASSERT_TRUE(PanelsShown(WaitForScreen(PanelsShown, 60s)));
 
-    const std::string first = FocusedPath(10s);
+    const std::string first = FocusedPath(60s);
     std::set<std::string> radioButtonsVisited;
     for (int press = 0; press < 25; ++press) {
         PressKey("Tab");

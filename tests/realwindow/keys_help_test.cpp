@@ -47,11 +47,11 @@ TEST_P(KeysHelpOnScreenTest, ShowsOverTheWindowUntilEscape) {
 
     PressKey(c.key);
     const QImage shown = WaitForScreen(
-        [&](const QImage& screen) { return screen.pixel(BackdropPixel) == veiled; }, 10s);
+        [&](const QImage& screen) { return screen.pixel(BackdropPixel) == veiled; }, 60s);
     EXPECT_EQ(shown.pixel(BackdropPixel), veiled) << "the keys help did not show";
 
     PressKey("Escape");
-    const QImage after = WaitForScreen([&](const QImage& screen) { return screen == before; }, 10s);
+    const QImage after = WaitForScreen([&](const QImage& screen) { return screen == before; }, 60s);
     EXPECT_EQ(DifferingPixels(after, before), 0);
 }
 

@@ -42,13 +42,13 @@ bool MaximisedWindowFixture::PanelsShown(const QImage& screen) const {
 }
 
 void MaximisedWindowFixture::WaitForPanels() {
-    ASSERT_TRUE(PanelsShown(WaitForScreen([this](const QImage& s) { return PanelsShown(s); }, 10s)))
+    ASSERT_TRUE(PanelsShown(WaitForScreen([this](const QImage& s) { return PanelsShown(s); }, 60s)))
         << "the simulation did not show";
 }
 
 void MaximisedWindowFixture::WaitForTitlePage() {
     ASSERT_TRUE(
-        TitlePageShown(WaitForScreen([this](const QImage& s) { return TitlePageShown(s); }, 10s)))
+        TitlePageShown(WaitForScreen([this](const QImage& s) { return TitlePageShown(s); }, 60s)))
         << "the title page did not show";
 }
 

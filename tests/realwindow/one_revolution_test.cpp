@@ -34,7 +34,7 @@ class OneRevolutionTest : public AcceptanceTest {
     // fill at the star's pixel.
     QImage ScreenOnceRevolutionEnded() {
         return WaitForSkyStill([](const QImage& sky) { return sky.pixel(StarPixel) == Yellow; },
-                               60s);
+                               180s);
     }
 };
 

@@ -56,7 +56,7 @@ TEST_F(PauseAndEndTest, PauseHoldsTheRunResumeLetsItGoOnEndEndsTheProgram) {
             paused = DateShown();
             return paused == before;
         },
-        10s))
+        60s))
         << "the date did not stand still after \"Pause\"";
     const QImage first = Screen();
     std::this_thread::sleep_for(1s);
@@ -71,7 +71,7 @@ TEST_F(PauseAndEndTest, PauseHoldsTheRunResumeLetsItGoOnEndEndsTheProgram) {
 
     ClickAt(place::PauseOrContinue.center());
     MovePointerAway();
-    EXPECT_TRUE(WaitUntil([&] { return DateShown() != paused; }, 10s))
+    EXPECT_TRUE(WaitUntil([&] { return DateShown() != paused; }, 60s))
         << "the date stood still after \"Weiter\" at " << paused;
     const AccessibleTree goingOn = Accessible();
     EXPECT_TRUE(Showing(goingOn, "Orvani/Steuerung/Pause"));
@@ -79,7 +79,7 @@ TEST_F(PauseAndEndTest, PauseHoldsTheRunResumeLetsItGoOnEndEndsTheProgram) {
     EXPECT_LT(DateShown().Year(), 2018) << "the revolution ended before \"Ende\"";
 
     ClickAt(place::End.center());
-    EXPECT_EQ(Program().WaitForExit(10s), 0);
+    EXPECT_EQ(Program().WaitForExit(60s), 0);
 }
 
 } // namespace

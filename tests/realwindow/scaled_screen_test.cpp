@@ -46,7 +46,7 @@ class ScaledScreenTest : public AcceptanceTest, public testing::WithParamInterfa
         EXPECT_TRUE(titleShown(WaitForScreen(titleShown, 30s))) << "the title panel did not show";
         ClickAt(place::Simulation.center() * factor);
         MovePointerTo(away);
-        EXPECT_TRUE(panelsShown(WaitForScreen(panelsShown, 10s))) << "the panels did not show";
+        EXPECT_TRUE(panelsShown(WaitForScreen(panelsShown, 60s))) << "the panels did not show";
         ClickAt(place::OrbitWithCoordinates.center() * factor);
         MovePointerTo(away);
         EXPECT_TRUE(WaitUntil(
@@ -55,7 +55,7 @@ class ScaledScreenTest : public AcceptanceTest, public testing::WithParamInterfa
                                "Orvani/Bahnkurve/sichtbar mit Koordinatensystem")
                     .checked;
             },
-            10s));
+            60s));
         // Drawn once the next screenshot shows the same.
         QImage sky;
         WaitForScreen(
@@ -64,7 +64,7 @@ class ScaledScreenTest : public AcceptanceTest, public testing::WithParamInterfa
                 sky = Crop(s, Scaled(place::SkyView, factor));
                 return sky == previous;
             },
-            10s);
+            60s);
         EndProgram();
         return sky;
     }

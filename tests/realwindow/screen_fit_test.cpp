@@ -44,7 +44,7 @@ class ScreenFitTest : public AcceptanceTest, public testing::WithParamInterface<
                 panels = Crop(shown, place::UsefulArea);
                 return panels == previous;
             },
-            10s);
+            60s);
         EndProgram();
         return panels;
     }
@@ -103,7 +103,7 @@ class RestoredWindowTest : public WindowManagerFixture,
                 return shown.pixel(place::RunPanel + QPoint(4, 40)) == PanelFace &&
                        shown == previous;
             },
-            10s);
+            60s);
         return shown;
     }
 

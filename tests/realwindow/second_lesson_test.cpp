@@ -72,7 +72,7 @@ class SecondLessonTest : public MaximisedWindowFixture {
     }
 
     void WaitForYear(int year) {
-        ASSERT_TRUE(WaitUntil([&] { return DateShown().Year() >= year; }, 60s))
+        ASSERT_TRUE(WaitUntil([&] { return DateShown().Year() >= year; }, 180s))
             << "the run did not reach " << year << "; the date shows " << DateShown();
     }
 
@@ -84,13 +84,13 @@ class SecondLessonTest : public MaximisedWindowFixture {
                 date = DateStandingStill();
                 return date.has_value();
             },
-            90s);
+            180s);
         return date.value_or(ShownDate{});
     }
 
     void WaitForTheDateHalt() {
         ASSERT_TRUE(WaitUntil(
-            [&] { return Control(Accessible(), "push button", DateContinuePath).enabled; }, 90s))
+            [&] { return Control(Accessible(), "push button", DateContinuePath).enabled; }, 180s))
             << "the run did not halt; the date shows " << DateShown();
     }
 
@@ -118,7 +118,7 @@ TEST_F(SecondLessonTest, NewAfterAPauseLeavesOneRevolutionToTheNextF5) {
     PressKey("Next");
     ASSERT_TRUE(DateStandingStill().has_value()) << "Page Down did not pause";
     PressKey("ctrl+n");
-    ASSERT_TRUE(WaitUntil([&] { return DateShown() == StartDate; }, 10s));
+    ASSERT_TRUE(WaitUntil([&] { return DateShown() == StartDate; }, 60s));
     PressKey("F5");
 
     EXPECT_EQ(DateAtRest(), EndOfTheRevolution);
@@ -169,7 +169,7 @@ TEST_P(NewLeavesNothingTest, ToResume) {
     else
         ClickOn(place::New);
 
-    ASSERT_TRUE(WaitUntil([&] { return DateShown() == StartDate; }, 10s))
+    ASSERT_TRUE(WaitUntil([&] { return DateShown() == StartDate; }, 60s))
         << "the date shows " << DateShown();
     const QImage first = Crop(Screen(), OnScreen(place::UsefulArea));
     std::this_thread::sleep_for(2s);
@@ -219,7 +219,7 @@ class ChartKeepsTest : public SecondLessonTest,
 
     void NoVelocityCurveAndBack() {
         ClickOn(place::NoVelocityCurve);
-        ASSERT_TRUE(WaitUntil([&] { return !ChartShown(); }, 10s)) << "the chart stayed";
+        ASSERT_TRUE(WaitUntil([&] { return !ChartShown(); }, 60s)) << "the chart stayed";
         ClickOn(place::VelocityCurve);
     }
 
@@ -227,7 +227,7 @@ class ChartKeepsTest : public SecondLessonTest,
     void CoveredByAnotherWindow() {
         auto other = std::make_unique<BackgroundProcess>(ORVANI_BARE_WINDOW);
         ASSERT_TRUE(other->Started());
-        ASSERT_TRUE(WaitUntil([&] { return !ChartShown(); }, 10s)) << "nothing covered the chart";
+        ASSERT_TRUE(WaitUntil([&] { return !ChartShown(); }, 60s)) << "nothing covered the chart";
         other.reset();
     }
 
@@ -260,7 +260,7 @@ TEST_P(ChartKeepsTest, ItsCurveAndMarks) {
     GetParam().hideAndShow(*this);
     ASSERT_FALSE(HasFatalFailure());
     const QImage after = WaitForScreen(
-        [&](const QImage& s) { return Crop(s, OnScreen(place::ChartView)) == chartBefore_; }, 10s);
+        [&](const QImage& s) { return Crop(s, OnScreen(place::ChartView)) == chartBefore_; }, 60s);
     EXPECT_EQ(DifferingPixels(Crop(after, OnScreen(place::ChartView)), chartBefore_), 0);
 }
 

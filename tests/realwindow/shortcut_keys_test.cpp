@@ -50,9 +50,16 @@ class ShortcutKeysTest : public AcceptanceTest {
         PressKey("F5");
     }
 
+    // A revolution at full speed takes seconds, but well over a minute under the
+    // sanitizers on a busy machine: the limits only bound a failing case.
     void WaitForYear(int year) {
-        ASSERT_TRUE(WaitUntil([&] { return DateShown().Year() >= year; }, 90s))
+        ASSERT_TRUE(WaitUntil([&] { return DateShown().Year() >= year; }, 180s))
             << "the run did not reach " << year << "; the date shows " << DateShown();
+    }
+
+    void WaitForTheRevolutionsEnd() {
+        ASSERT_TRUE(WaitUntil([&] { return DateShown() == DateAfterOneRevolution; }, 180s))
+            << "the revolution did not end; the date shows " << DateShown();
     }
 
     // The screen once the sky view has stood still over three screenshots.
@@ -64,8 +71,8 @@ class ShortcutKeysTest : public AcceptanceTest {
 TEST_F(ShortcutKeysTest, F5RunsARevolutionToItsEnd) {
     StartRevolutionByKeyAtFullSpeed();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(WaitUntil([&] { return DateShown() == DateAfterOneRevolution; }, 60s))
-        << "the date shows " << DateShown();
+    WaitForTheRevolutionsEnd();
+    ASSERT_FALSE(HasFatalFailure());
     const QImage screen = ScreenWithSkyStill();
     ASSERT_FALSE(screen.isNull());
     EXPECT_EQ(DateShown(), DateAfterOneRevolution);
@@ -100,7 +107,7 @@ TEST_P(RunKeyDuringARevolutionTest, ChangesNothing) {
     } else {
         PressKey(key.key);
     }
-    WaitForYear(2018);
+    WaitForTheRevolutionsEnd();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(DateStandingStill(), DateAfterOneRevolution);
     const QImage screen = ScreenWithSkyStill();
@@ -116,6 +123,20 @@ INSTANTIATE_TEST_SUITE_P(Keys, RunKeyDuringARevolutionTest,
                          [](const testing::TestParamInfo<RunKeyDuringARevolution>& info) {
                              return std::string(info.param.name);
                          });
+
+// On a bare X server nobody activates the window: it takes the keyboard itself, so F11
+// right after the start, before any click, grows the lesson to the screen (1280 × 1024:
+// 1.25 times, in the middle, the backdrop above it where the title panel stood).
+TEST_F(ShortcutKeysTest, F11RightAfterTheStartGrowsTheLessonWithoutAClick) {
+    StartProgram();
+    ASSERT_FALSE(HasFatalFailure());
+    PressKey("F11");
+    const QPoint whereTheTitlePanelStood(13, 15);
+    const QImage screen = WaitForScreen(
+        [&](const QImage& s) { return s.pixel(whereTheTitlePanelStood) == BackdropColour; }, 60s);
+    EXPECT_EQ(screen.pixel(whereTheTitlePanelStood), BackdropColour)
+        << "F11 did not reach the window before a click";
+}
 
 TEST_F(ShortcutKeysTest, PageDownPausesTheRunAndPageDownAgainContinuesIt) {
     OpenSimulationForKeys();
@@ -135,7 +156,7 @@ TEST_F(ShortcutKeysTest, PageDownPausesTheRunAndPageDownAgainContinuesIt) {
     EXPECT_EQ(DateShown(), *paused);
 
     PressKey("Next");
-    EXPECT_TRUE(WaitUntil([&] { return DateShown() != *paused; }, 10s))
+    EXPECT_TRUE(WaitUntil([&] { return DateShown() != *paused; }, 60s))
         << "the date stood still after the second Page Down at " << *paused;
 }
 
@@ -147,7 +168,7 @@ TEST_F(ShortcutKeysTest, CtrlNDuringARunStartsOverWithTheStartLook) {
     ASSERT_FALSE(HasFatalFailure());
 
     PressKey("ctrl+n");
-    ASSERT_TRUE(WaitUntil([&] { return DateShown() == StartDate; }, 10s))
+    ASSERT_TRUE(WaitUntil([&] { return DateShown() == StartDate; }, 60s))
         << "the date shows " << DateShown();
     const std::optional<ShownDate> after = DateStandingStill();
     EXPECT_EQ(after, StartDate) << "the run went on after Ctrl+N";
@@ -163,7 +184,7 @@ TEST_F(ShortcutKeysTest, CtrlQDuringManyRevolutionsEndsTheProgram) {
     WaitForYear(2004);
     ASSERT_FALSE(HasFatalFailure());
     PressKey("ctrl+q");
-    EXPECT_EQ(Program().WaitForExit(10s), 0);
+    EXPECT_EQ(Program().WaitForExit(60s), 0);
 }
 
 class FullScreenTest : public WindowManagerFixture {
@@ -186,7 +207,7 @@ class FullScreenTest : public WindowManagerFixture {
                 previous = screen;
                 return same;
             },
-            10s);
+            60s);
     }
 };
 
@@ -222,7 +243,7 @@ TEST_F(FullScreenTest, F11FillsTheScreenWithoutFrameEscapeAndF11GoBackToTheMaxim
                 return shown.pixel(scaledRunPanelFace) == PanelFace &&
                        shown.pixel(corner - QPoint(60, 10)) == BackdropColour;
             },
-            10s);
+            60s);
         EXPECT_EQ(screen.pixel(scaledRunPanelFace), PanelFace);
         EXPECT_EQ(screen.pixel(corner), OutlineBlack);
         EXPECT_EQ(screen.pixel(corner - QPoint(60, 10)), BackdropColour);
@@ -236,7 +257,7 @@ TEST_F(FullScreenTest, F11FillsTheScreenWithoutFrameEscapeAndF11GoBackToTheMaxim
         EXPECT_EQ(back->client, maximised->client) << "after " << leave;
         // The designed size again, pixel for pixel.
         const QImage again = WaitForScreen(
-            [&](const QImage& shown) { return Crop(shown, framedLayout) == layout; }, 10s);
+            [&](const QImage& shown) { return Crop(shown, framedLayout) == layout; }, 60s);
         EXPECT_EQ(Crop(again, framedLayout), layout) << "after " << leave;
     }
 }

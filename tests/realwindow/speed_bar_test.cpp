@@ -50,7 +50,7 @@ TEST_P(SpeedBarKeyTest, MovesTheBarTheWayTheKeyPoints) {
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(Position(), 95.0);
     PressKey(GetParam().key);
-    EXPECT_TRUE(WaitUntil([&] { return Position() == GetParam().position; }, 5s))
+    EXPECT_TRUE(WaitUntil([&] { return Position() == GetParam().position; }, 60s))
         << "the speed bar stands at " << Position().value_or(-1);
 }
 

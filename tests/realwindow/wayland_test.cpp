@@ -290,7 +290,7 @@ TEST_F(WaylandTest, F11FillsTheScreenEscapeAndF11GoBackToTheMaximisedWindow) {
             [&](const QImage& s) {
                 return s.pixel(runPanelFace) == PanelFace && s.pixel(belowTheLesson) == Backdrop;
             },
-            10s);
+            60s);
         EXPECT_EQ(screen.pixel(runPanelFace), PanelFace);
         EXPECT_EQ(screen.pixel(0, 0), OutlineBlack);
         EXPECT_EQ(screen.pixel(ScreenSize.width() - 1, 0), OutlineBlack);
@@ -313,7 +313,7 @@ TEST_F(WaylandTest, F11FillsTheScreenEscapeAndF11GoBackToTheMaximisedWindow) {
             [&](const QImage& s) {
                 return Same(Crop(s, place::UsefulArea.translated(client)), layout);
             },
-            10s);
+            60s);
         EXPECT_EQ(DifferingPixels(Crop(again, place::UsefulArea.translated(client)), layout), 0);
         const std::string log = ProtocolLog();
         EXPECT_EQ(wayland::LastConfiguredSize(log), compositor_->WorkArea().size());

@@ -9,7 +9,7 @@ void WindowManagerFixture::SetUp() {
         return;
     windowManager_ = std::make_unique<BackgroundProcess>("openbox");
     ASSERT_TRUE(windowManager_->Started()) << "openbox did not start";
-    ASSERT_TRUE(WaitUntil(WindowManagerAnnounced, 10s)) << "openbox did not announce itself";
+    ASSERT_TRUE(WaitUntil(WindowManagerAnnounced, 60s)) << "openbox did not announce itself";
 }
 
 void WindowManagerFixture::TearDown() {

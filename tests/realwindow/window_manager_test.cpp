@@ -44,7 +44,7 @@ TEST_F(WindowManagerTest, TheFramesCloseButtonEndsTheProgram) {
     // Openbox puts the close button at the title bar's right end.
     const QRect frame = window->Frame();
     ClickAt({frame.right() - window->frame.right() - 8, frame.top() + window->frame.top() / 2});
-    EXPECT_EQ(Program().WaitForExit(10s), 0);
+    EXPECT_EQ(Program().WaitForExit(60s), 0);
 }
 
 } // namespace
