@@ -56,9 +56,13 @@ void ScaledLayout::Record(QWidget& parent, bool topLevel) {
     for (QWidget* control : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (control->isWindow() || PlacedByLayout(*control))
             continue;
-        controls_.push_back({control, control->geometry(), topLevel, control->font()});
+        const QFont font = control->font();
+        controls_.push_back({control, control->geometry(), topLevel, font});
         if (HasIndicator(*control)) {
+            // Under the style sheet a new style polishes the control anew and hands it
+            // the application's font in place of the one it had.
             control->setStyle(indicatorStyle_);
+            control->setFont(font);
             indicatorControls_.push_back(control);
         }
         Record(*control, false);
