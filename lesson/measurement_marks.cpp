@@ -43,14 +43,15 @@ PixelBox DrawMeasurementMark(Image& target, std::int32_t x, std::int32_t y, Colo
 
 PixelBox DrawMeasurementMark(Image& target, std::int32_t x, std::int32_t y, Colour colour,
                              const DrawingScale& scale) {
-    // The bar along the row: nine pixels long, MeasurementMarkLineWidth rows deep; the bar
-    // along the column likewise.
-    const int armStart = x - MeasurementMarkArm;
-    const int armEnd = x + MeasurementMarkArm;
-    const int lineEnd = MeasurementMarkLineWidth - 1;
-    const PixelBox across{scale.Start(armStart), scale.Start(y), scale.End(armEnd),
-                          scale.End(y + lineEnd)};
-    const PixelBox down{scale.Start(x), scale.Start(y - MeasurementMarkArm), scale.End(x + lineEnd),
+    // The bar along the row: nine pixels long, MeasurementMarkLineWidth rows deep from the
+    // centre's row; the bar along the column likewise from the centre's column.
+    const int armStart = scale.Start(x - MeasurementMarkArm);
+    const int armEnd = scale.End(x + MeasurementMarkArm);
+    const int barTop = scale.LineStart(y, MeasurementMarkLineWidth);
+    const int barLeft = scale.LineStart(x, MeasurementMarkLineWidth);
+    const int width = scale.LineWidth(MeasurementMarkLineWidth);
+    const PixelBox across{armStart, barTop, armEnd, barTop + width};
+    const PixelBox down{barLeft, scale.Start(y - MeasurementMarkArm), barLeft + width,
                         scale.End(y + MeasurementMarkArm)};
     return Union(FillBox(target, across, colour), FillBox(target, down, colour));
 }

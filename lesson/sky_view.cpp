@@ -66,10 +66,29 @@ bool SkyView::StarMoved(const ModelState& now) const {
            drawn.left != disc.left || drawn.top != disc.top;
 }
 
+bool SkyView::Traced(std::int32_t x, std::int32_t y) const {
+    return x >= 0 && y >= 0 && x < viewWidth_ && y < viewHeight_ &&
+           traced_[static_cast<std::size_t>(y) * static_cast<std::size_t>(viewWidth_) +
+                   static_cast<std::size_t>(x)];
+}
+
+// At 1 × the trace is the star's pixels. At a scale each is a square as wide as a line,
+// centred on the pixel's place, and joined to every traced pixel around it by a line of
+// that width: the trace is as wide as the orbit and as connected as at 1 ×, whichever
+// of two neighbours was traced first.
 void SkyView::DrawTraceDot(std::int32_t x, std::int32_t y, Colour colour) {
-    const PixelBox dot{scale_.Start(x), scale_.Start(y), scale_.End(x), scale_.End(y)};
-    FillBox(pictures_[Index(OrbitView::Shown)], dot, colour);
-    FillBox(pictures_[Index(OrbitView::WithCoordinates)], dot, colour);
+    const int width = scale_.LineWidth();
+    const int left = scale_.LineStart(x);
+    const int top = scale_.LineStart(y);
+    for (const OrbitView view : {OrbitView::Shown, OrbitView::WithCoordinates}) {
+        Image& picture = pictures_[Index(view)];
+        FillBox(picture, {left, top, left + width, top + width}, colour);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if ((dx != 0 || dy != 0) && Traced(x + dx, y + dy))
+                    DrawThickLine(picture, left, top, scale_.LineStart(x + dx),
+                                  scale_.LineStart(y + dy), width, colour);
+    }
 }
 
 void SkyView::DrawBackground(OrbitView view, bool marks, long double currentMjd,

@@ -79,6 +79,7 @@ class SkyView {
   private:
     static std::size_t Index(OrbitView view) { return static_cast<std::size_t>(view); }
     std::size_t ReachedMarks(long double currentMjd) const;
+    bool Traced(std::int32_t x, std::int32_t y) const;
     void DrawTraceDot(std::int32_t x, std::int32_t y, Colour colour);
     PixelBox DiscBox(const ModelState& model) const;
     void DrawReachedMarks(bool marks, long double currentMjd, std::int32_t invertCount);

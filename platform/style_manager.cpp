@@ -8,6 +8,8 @@ namespace {
 
 bool themeActive = false;
 
+const QString ThemeStyleName = QStringLiteral("Fusion");
+
 QPalette ThemePalette() {
     using namespace ThemeColours;
     QPalette colours(ButtonFace, Face);
@@ -45,11 +47,15 @@ QString ButtonStyleSheet() {
 
 void ApplyTheme() {
     themeActive = true;
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(NewThemeStyle());
     QApplication::setPalette(ThemePalette());
     qApp->setStyleSheet(ButtonStyleSheet());
 }
 
 bool ThemeActive() {
     return themeActive;
+}
+
+QStyle* NewThemeStyle() {
+    return QStyleFactory::create(ThemeStyleName);
 }

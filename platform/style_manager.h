@@ -5,6 +5,8 @@
 
 #include <QColor>
 
+class QStyle;
+
 namespace ThemeColours {
 inline const QColor Face{0xD6, 0xD6, 0xD6}; // window and panel faces
 inline const QColor ButtonFace{0xE2, 0xE2, 0xE2};
@@ -21,3 +23,6 @@ void ApplyTheme();
 
 // Whether a theme has been applied.
 bool ThemeActive();
+
+// A new instance of the style the theme draws with, before the theme's colours.
+QStyle* NewThemeStyle();

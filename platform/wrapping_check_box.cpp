@@ -1,11 +1,25 @@
 #include "platform/wrapping_check_box.h"
 
+#include "platform/fonts.h"
+
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <cmath>
 
 namespace {
-constexpr int CaptionGap = 4;
+
+constexpr int CaptionGap = 4; // beside type of the designed size
+
+// The gap grows with the caption's type, as the indicator does with the lesson's scale.
+int CaptionGapFor(const QFont& font) {
+    static const int designedPixelSize = DesignFont(false).pixelSize();
+    if (font.pixelSize() <= 0 || designedPixelSize <= 0)
+        return CaptionGap;
+    return static_cast<int>(
+        std::lround(CaptionGap * font.pixelSize() / static_cast<double>(designedPixelSize)));
 }
+
+} // namespace
 
 WrappingCheckBox::WrappingCheckBox(const QString& caption, QWidget* parent)
     : QCheckBox(caption, parent) {
@@ -24,7 +38,8 @@ void WrappingCheckBox::paintEvent(QPaintEvent* /*event*/) {
     QStyleOptionButton indicator = option;
     indicator.rect = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
     painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, indicator);
-    const QRect caption = rect().adjusted(indicator.rect.right() + 1 + CaptionGap, 0, 0, 0);
+    const QRect caption =
+        rect().adjusted(indicator.rect.right() + 1 + CaptionGapFor(font()), 0, 0, 0);
     painter.drawItemText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, palette(),
                          isEnabled(), text(), QPalette::WindowText);
     if (hasFocus()) {

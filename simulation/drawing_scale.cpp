@@ -45,17 +45,25 @@ int DrawingScale::Length(int length) const {
     return NarrowToInt32(RoundHalfEven(Product(factor_, length)));
 }
 
-int DrawingScale::LineWidth() const {
-    return std::max(1, Length(1));
+int DrawingScale::LineWidth(int width) const {
+    return std::max(1, Length(width));
 }
 
-// s·(pixel + ½ + residue) − width / 2, written as the pixel plus a shift so that at 1 ×
-// the shift is the residue alone, which rounds to nothing.
+int DrawingScale::LineStart(int first, int width) const {
+    return Across(first, width, 0.0L);
+}
+
 int DrawingScale::PenStart(int pixel, long double residue) const {
+    return Across(pixel, 1, Clamped(residue));
+}
+
+// s·(first + width / 2 + residue) − LineWidth(width) / 2, written as the first pixel plus
+// a shift so that at 1 × the shift is the residue alone, which rounds to nothing.
+int DrawingScale::Across(int first, int width, long double residue) const {
     const long double s = factor_;
     const long double shift =
-        (s - 1.0L) * (pixel + 0.5L) + s * Clamped(residue) - (LineWidth() - 1) / 2.0L;
-    return NarrowToInt32(GuardedAdd<std::int64_t>(pixel, RoundHalfEven(shift)));
+        (s - 1.0L) * (first + width / 2.0L) + s * residue - (LineWidth(width) - width) / 2.0L;
+    return NarrowToInt32(GuardedAdd<std::int64_t>(first, RoundHalfEven(shift)));
 }
 
 int DrawingScale::Corner(int corner, long double residue) const {

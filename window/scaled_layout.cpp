@@ -1,8 +1,13 @@
 #include "window/scaled_layout.h"
 
+#include "platform/scaled_indicator_style.h"
+
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +15,12 @@ namespace {
 
 int Scaled(int designed, double scale) {
     return static_cast<int>(std::lround(designed * scale));
+}
+
+bool HasIndicator(const QWidget& control) {
+    return qobject_cast<const QCheckBox*>(&control) != nullptr ||
+           qobject_cast<const QRadioButton*>(&control) != nullptr ||
+           qobject_cast<const QScrollBar*>(&control) != nullptr;
 }
 
 bool PlacedByLayout(const QWidget& control) {
@@ -36,7 +47,8 @@ QFont ScaledFont(const QFont& font, double scale) {
     return scaled;
 }
 
-ScaledLayout::ScaledLayout(QWidget& root) : root_(root), rootFont_(root.font()) {
+ScaledLayout::ScaledLayout(QWidget& root)
+    : root_(root), rootFont_(root.font()), indicatorStyle_(new ScaledIndicatorStyle(&root)) {
     Record(root, true);
 }
 
@@ -44,12 +56,22 @@ void ScaledLayout::Record(QWidget& parent, bool topLevel) {
     for (QWidget* control : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (control->isWindow() || PlacedByLayout(*control))
             continue;
-        controls_.push_back({control, control->geometry(), topLevel, control->font()});
+        const QFont font = control->font();
+        controls_.push_back({control, control->geometry(), topLevel, font});
+        if (HasIndicator(*control)) {
+            // Under the style sheet a new style polishes the control anew and hands it
+            // the application's font in place of the one it had.
+            control->setStyle(indicatorStyle_);
+            control->setFont(font);
+            indicatorControls_.push_back(control);
+        }
         Record(*control, false);
     }
 }
 
 void ScaledLayout::Apply(double scale, QPoint origin) {
+    const bool indicatorsChange = scale != indicatorStyle_->Scale();
+    indicatorStyle_->SetScale(scale);
     root_.setFont(ScaledFont(rootFont_, scale));
     for (const Designed& designed : controls_) {
         if (designed.control == nullptr)
@@ -69,4 +91,9 @@ void ScaledLayout::Apply(double scale, QPoint origin) {
         }
         designed.control->setGeometry(place);
     }
+    if (!indicatorsChange)
+        return;
+    for (const QPointer<QWidget>& control : indicatorControls_)
+        if (control != nullptr)
+            control->update();
 }

@@ -3,7 +3,9 @@
 // The window's controls at a scale: every control's designed place and font, recorded
 // once at the designed size, set again at any scale from that record, so that steps up
 // and down never accumulate rounding. A control's edges are its designed edges times
-// the scale, rounded, so neighbours that touch at the designed size still touch.
+// the scale, rounded, so neighbours that touch at the designed size still touch. Check
+// boxes, radio buttons and scroll bars take their indicators and arrows at the scale from
+// a style of the layout's own (platform/style_manager.h).
 
 #include <QFont>
 #include <QPoint>
@@ -11,6 +13,8 @@
 #include <QRect>
 #include <QWidget>
 #include <vector>
+
+class ScaledIndicatorStyle;
 
 class ScaledLayout {
   public:
@@ -35,6 +39,9 @@ class ScaledLayout {
     QWidget& root_;
     QFont rootFont_;
     std::vector<Designed> controls_;
+    // Owned by the root, so that it lasts as long as the controls that use it.
+    ScaledIndicatorStyle* indicatorStyle_;
+    std::vector<QPointer<QWidget>> indicatorControls_;
 };
 
 // `place` at `scale`: its left, top, right and bottom edges times `scale`, rounded.

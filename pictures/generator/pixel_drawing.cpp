@@ -47,22 +47,32 @@ ScaledPicture BlankPicture(int width, int height, const DrawingScale& scale) {
     return {BlankPicture(scale.Length(width), scale.Length(height)), scale};
 }
 
-void FillBand(ScaledPicture& picture, int left, int top, int right, int bottom, QRgb colour) {
-    const DrawingScale& scale = picture.scale;
-    const int fromY = std::max(scale.Start(std::min(top, bottom)), 0);
-    const int toY = std::min(scale.End(std::max(top, bottom)), picture.image.height());
-    const int fromX = std::max(scale.Start(std::min(left, right)), 0);
-    const int toX = std::min(scale.End(std::max(left, right)), picture.image.width());
-    for (int y = fromY; y < toY; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(picture.image.scanLine(y));
-        std::fill(row + std::min(fromX, toX), row + toX, colour);
+namespace {
+
+// The pixels [left, right) × [top, bottom), as far as they lie in the picture.
+void FillPixels(QImage& image, int left, int top, int right, int bottom, QRgb colour) {
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, image.width());
+    bottom = std::min(bottom, image.height());
+    for (int y = top; y < bottom; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(row + std::min(left, right), row + right, colour);
     }
 }
 
-void DrawHorizontalLine(ScaledPicture& picture, int fromX, int toX, int y, QRgb colour) {
-    FillBand(picture, fromX, y, toX, y, colour);
+} // namespace
+
+void DrawHorizontalLine(ScaledPicture& picture, int fromX, int toX, int y, QRgb colour, int width) {
+    const DrawingScale& scale = picture.scale;
+    const int top = scale.LineStart(y, width);
+    FillPixels(picture.image, scale.Start(std::min(fromX, toX)), top,
+               scale.End(std::max(fromX, toX)), top + scale.LineWidth(width), colour);
 }
 
-void DrawVerticalLine(ScaledPicture& picture, int x, int fromY, int toY, QRgb colour) {
-    FillBand(picture, x, fromY, x, toY, colour);
+void DrawVerticalLine(ScaledPicture& picture, int x, int fromY, int toY, QRgb colour, int width) {
+    const DrawingScale& scale = picture.scale;
+    const int left = scale.LineStart(x, width);
+    FillPixels(picture.image, left, scale.Start(std::min(fromY, toY)),
+               left + scale.LineWidth(width), scale.End(std::max(fromY, toY)), colour);
 }

@@ -2,9 +2,9 @@
 
 // One-pixel drawing on an image, rasterised here so that every pixel is defined:
 // no smoothing, end points included, pixels outside the image ignored. A picture drawn
-// at a scale is addressed in the pixels of its 1 × version: each of them covers the
-// band of pixels that simulation/drawing_scale.h gives it, so a line keeps its
-// thickness relative to the picture, and only the colours drawn appear.
+// at a scale is addressed in the pixels of its 1 × version and placed as
+// simulation/drawing_scale.h maps them, so that a line is as wide as every other line
+// of its 1 × width, and only the colours drawn appear.
 
 #include "simulation/drawing_scale.h"
 
@@ -36,7 +36,11 @@ struct ScaledPicture {
 // A white picture of the 1 × size width × height, drawn at `scale`.
 ScaledPicture BlankPicture(int width, int height, const DrawingScale& scale);
 
-// The pixels that the 1 × pixels from (left, top) to (right, bottom), inclusive, cover.
-void FillBand(ScaledPicture& picture, int left, int top, int right, int bottom, QRgb colour);
-void DrawHorizontalLine(ScaledPicture& picture, int fromX, int toX, int y, QRgb colour);
-void DrawVerticalLine(ScaledPicture& picture, int x, int fromY, int toY, QRgb colour);
+// Lines along a row or a column of the 1 × picture, `width` 1 × pixels wide from the
+// row `y` down or the column `x` rightwards: lengthwise they cover the bands of their
+// end pixels, so that they meet the lines they end at; across they are
+// DrawingScale::LineWidth(width) pixels wide wherever they lie.
+void DrawHorizontalLine(ScaledPicture& picture, int fromX, int toX, int y, QRgb colour,
+                        int width = 1);
+void DrawVerticalLine(ScaledPicture& picture, int x, int fromY, int toY, QRgb colour,
+                      int width = 1);

@@ -118,22 +118,23 @@ void DrawAxes(ScaledPicture& picture) {
                        DrawingBlack);
 }
 
-// Ticks below the horizontal axis; the zero tick is three pixels wide.
-void DrawColumnTicks(ScaledPicture& picture) {
-    for (int tick = FirstColumnTick; tick <= LastColumnTick; ++tick) {
-        const int halfWidth = tick == 0 ? 1 : 0;
-        for (int x = TickColumn(tick) - halfWidth; x <= TickColumn(tick) + halfWidth; ++x)
-            DrawVerticalLine(picture, x, HorizontalAxisY + 1, AxisBottom, DrawingBlack);
-    }
+// The zero ticks are three pixels wide, the others one, centred on their column or row.
+int TickWidth(int tick) {
+    return tick == 0 ? 3 : 1;
 }
 
-// Ticks left of the vertical axis; the zero tick is three pixels high.
+// Ticks below the horizontal axis.
+void DrawColumnTicks(ScaledPicture& picture) {
+    for (int tick = FirstColumnTick; tick <= LastColumnTick; ++tick)
+        DrawVerticalLine(picture, TickColumn(tick) - TickWidth(tick) / 2, HorizontalAxisY + 1,
+                         AxisBottom, DrawingBlack, TickWidth(tick));
+}
+
+// Ticks left of the vertical axis.
 void DrawRowTicks(ScaledPicture& picture) {
-    for (int tick = FirstRowTick; tick <= LastRowTick; ++tick) {
-        const int halfHeight = tick == 0 ? 1 : 0;
-        for (int y = TickRow(tick) - halfHeight; y <= TickRow(tick) + halfHeight; ++y)
-            DrawHorizontalLine(picture, HorizontalAxisLeft, VerticalAxisX - 1, y, DrawingBlack);
-    }
+    for (int tick = FirstRowTick; tick <= LastRowTick; ++tick)
+        DrawHorizontalLine(picture, HorizontalAxisLeft, VerticalAxisX - 1,
+                           TickRow(tick) - TickWidth(tick) / 2, DrawingBlack, TickWidth(tick));
 }
 
 // The words and the number style of the coordinate system's lettering.

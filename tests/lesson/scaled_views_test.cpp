@@ -273,7 +273,7 @@ TEST_P(ScaledViews, ChangeDuringARunKeepsTheRunTheTraceAndTheChart) {
             const DrawingScale drawing(scale);
             const Image& orbitPicture = lesson.Sky().Picture(OrbitView::Shown);
             for (auto [x, y] : tracedBeforeChange)
-                ASSERT_EQ(orbitPicture.Pixel(drawing.Start(x), drawing.Start(y)),
+                ASSERT_EQ(orbitPicture.Pixel(drawing.LineStart(x), drawing.LineStart(y)),
                           lesson.Display().traceColour)
                     << x << "," << y;
         }

@@ -63,8 +63,9 @@ TEST_P(ScaledPictures, HaveTheScaledSizeAndOnlyThe1xColours) {
     EXPECT_EQ(ColoursOf(chart), ColoursOf(chart1x));
 }
 
-// A line one pixel thick at 1 × covers its pixel's band: two pixels at 2 ×.
-TEST_P(ScaledPictures, DrawLinesAsThickAsTheirPixelsBand) {
+// A line one pixel thick at 1 × is LineWidth() thick at a scale wherever it lies: two
+// pixels at 2 ×, also at 1.15 × and 2.3 ×, where the pixels' bands are one to three.
+TEST_P(ScaledPictures, DrawOnePixelLinesLineWidthThick) {
     const auto [scale, language] = GetParam();
     const DrawingScale drawing(scale);
     const QImage coordinates = DrawSkyPictures(language, scale).coordinates;
@@ -73,12 +74,13 @@ TEST_P(ScaledPictures, DrawLinesAsThickAsTheirPixelsBand) {
     const QRgb silver = qRgb(192, 192, 192);
     // The sky's horizontal axis (row 660) between two ticks, its vertical axis (column
     // 50) between two ticks, the chart's grid line of 1000 km/s (row 151).
-    const int axisThickness = RunDown(coordinates, drawing.Centre(215), drawing.Start(660), black);
-    EXPECT_EQ(axisThickness, drawing.End(660) - drawing.Start(660));
-    EXPECT_EQ(RunAcross(coordinates, drawing.Start(50), drawing.Centre(315), black),
-              drawing.End(50) - drawing.Start(50));
-    EXPECT_EQ(RunDown(chart, drawing.Centre(300), drawing.Start(151), silver),
-              drawing.End(151) - drawing.Start(151));
+    const int axisThickness =
+        RunDown(coordinates, drawing.Centre(215), drawing.LineStart(660), black);
+    EXPECT_EQ(axisThickness, drawing.LineWidth());
+    EXPECT_EQ(RunAcross(coordinates, drawing.LineStart(50), drawing.Centre(315), black),
+              drawing.LineWidth());
+    EXPECT_EQ(RunDown(chart, drawing.Centre(300), drawing.LineStart(151), silver),
+              drawing.LineWidth());
     if (scale == 2.0) {
         EXPECT_EQ(axisThickness, 2);
     }

@@ -58,6 +58,34 @@ TEST(DrawingScalePlaces, AreThePixelAt1xAndScaleTimesThePositionElsewhere) {
     }
 }
 
+struct LineCase {
+    double scale;
+    int width; // at 1 ×
+    int drawn; // pixels across at the scale
+};
+
+// A line n pixels wide at 1 × is round(s · n) pixels wide wherever it lies, centred on s
+// times its middle; at 1 × it is the line itself.
+TEST(DrawingScaleLines, AreRoundedScaleTimesTheirWidthWideAndCentredEverywhere) {
+    const LineCase cases[] = {
+        {1.0, 1, 1},  {1.0, 2, 2},  {1.0, 3, 3},  {1.25, 1, 1}, {1.25, 3, 4}, {1.48, 1, 1},
+        {1.48, 2, 3}, {1.48, 3, 4}, {2.0, 1, 2},  {2.0, 3, 6},  {2.5, 1, 2},  {2.96, 1, 3},
+        {2.96, 2, 6}, {2.96, 3, 9}, {0.25, 1, 1}, {0.25, 2, 1},
+    };
+    for (const LineCase& c : cases) {
+        const DrawingScale scale(c.scale);
+        EXPECT_EQ(scale.LineWidth(c.width), c.drawn) << c.scale << " " << c.width;
+        for (int first = 0; first < 700; ++first) {
+            const int start = scale.LineStart(first, c.width);
+            if (c.scale == 1.0) {
+                ASSERT_EQ(start, first);
+            }
+            ASSERT_NEAR(start + c.drawn / 2.0, c.scale * (first + c.width / 2.0), 0.5)
+                << c.scale << " " << c.width << " " << first;
+        }
+    }
+}
+
 TEST(DrawingScaleRange, RefusesScalesOutsideItsRange) {
     for (double factor : {0.0, -1.0, 0.2, 8.5, std::nan("")})
         EXPECT_THROW(DrawingScale{factor}, std::invalid_argument) << factor;
