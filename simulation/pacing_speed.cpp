@@ -1,0 +1,86 @@
+#include "simulation/pacing_speed.h"
+
+#include "simulation/pacing_delay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// Fewer iterations than this are too short to time one iteration by.
+constexpr std::int32_t ShortestTimedPacing = 1000;
+// A gap this long between two pacings is no day step's work but a pause, a dialog or the
+// time between two runs.
+constexpr double LongestStepWork = 0.25;
+
+} // namespace
+
+void PacingMeter::Measurements::Add(double value) {
+    values_[next_] = value;
+    next_ = (next_ + 1) % Kept;
+    count_ = std::min(count_ + 1, Kept);
+}
+
+std::optional<double> PacingMeter::Measurements::Median() const {
+    if (count_ == 0)
+        return std::nullopt;
+    std::array<double, Kept> sorted = values_;
+    const auto end = sorted.begin() + static_cast<std::ptrdiff_t>(count_);
+    const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(count_ / 2);
+    std::nth_element(sorted.begin(), middle, end);
+    return *middle;
+}
+
+PacingMeter::PacingMeter(Clock clock, Delay delay, PacingKind kind)
+    : clock_(std::move(clock)), delay_(std::move(delay)), kind_(kind) {}
+
+void PacingMeter::Calibrate(std::int32_t iterations, int rounds) {
+    for (int round = 0; round < rounds; ++round) {
+        const double start = clock_();
+        delay_(iterations);
+        RecordPacing(iterations, clock_() - start);
+    }
+}
+
+void PacingMeter::Pace(std::int32_t position) {
+    const std::int32_t count = PacingCount(position);
+    const double start = clock_();
+    if (lastPacingEnd_)
+        RecordStepWork(start - *lastPacingEnd_);
+    delay_(count);
+    const double end = clock_();
+    RecordPacing(count, end - start);
+    lastPacingEnd_ = end;
+}
+
+void PacingMeter::RecordPacing(std::int32_t count, double seconds) {
+    if (count >= ShortestTimedPacing && seconds > 0.0)
+        iterations_.Add(seconds / count);
+}
+
+void PacingMeter::RecordStepWork(double seconds) {
+    if (seconds >= 0.0 && seconds <= LongestStepWork)
+        stepWork_.Add(seconds);
+}
+
+std::optional<double> PacingMeter::DaysPerSecond(std::int32_t position) const {
+    const std::int32_t count = PacingCount(position);
+    const std::optional<double> iteration = IterationSeconds();
+    if (count > 0 && !iteration)
+        return std::nullopt;
+    const double pacing = count > 0 ? count * *iteration : 0.0;
+    const std::optional<double> work = StepWorkSeconds();
+    const double step = kind_ == PacingKind::Computed ? pacing + work.value_or(0.0)
+                                                      : std::max(pacing, work.value_or(0.0));
+    if (step <= 0.0)
+        return std::nullopt;
+    return 1.0 / step;
+}
+
+double RoundedDaysPerSecond(double daysPerSecond) {
+    if (daysPerSecond < 99.95)
+        return std::round(daysPerSecond * 10.0) / 10.0;
+    const double unit = std::pow(10.0, std::floor(std::log10(daysPerSecond)) - 2.0);
+    return std::round(daysPerSecond / unit) * unit;
+}
