@@ -49,6 +49,9 @@ inline constexpr QRect ChartShownButton(16, 160, 113, 17);
 inline constexpr QRect ChartHiddenButton(112, 160, 137, 17);
 inline constexpr QPoint SpeedLabel(16, 192);
 inline constexpr QRect SpeedBar(16, 213, 233, 12);
+// The speed bar's position as days a second, beneath the bar and ending with it, in the
+// panel's last line above its bevel.
+inline constexpr QRect SpeedFigure(89, 225, 160, 15);
 
 // In the date panel.
 inline constexpr QPoint DateLabel(24, 8);
