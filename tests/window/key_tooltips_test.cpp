@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTranslator>
@@ -158,6 +159,11 @@ TEST_F(KeyTooltips, NameTheKeysInEnglish) {
         EXPECT_EQ(Control<QPushButton>(form, tooltip.button)->toolTip().toStdString(),
                   tooltip.english);
     EXPECT_EQ(Control<QScrollBar>(form, "speedBar")->toolTip().toStdString(), EnglishSpeedBarTip);
+    // The speed figure with a decimal point and grouping by commas.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{1,3}(,\\d{3})*(\\.\\d)? days/s$"))
+                    .match(Control<QLabel>(form, "speedFigure")->text())
+                    .hasMatch())
+        << Control<QLabel>(form, "speedFigure")->text().toStdString();
     EXPECT_EQ(KeysTable(form), EnglishKeysTable);
 }
 
