@@ -10,9 +10,10 @@ namespace {
 
 // Fewer iterations than this are too short to time one iteration by.
 constexpr std::int32_t ShortestTimedPacing = 1000;
-// A gap this long between two pacings is no day step's work but a pause, a dialog or the
-// time between two runs.
-constexpr double LongestStepWork = 0.25;
+// A gap this long between two pacings is no day step's work but a pause, a dialog, a
+// command between two steps or the time between two runs. A day step's own work takes
+// well under a millisecond at the designed size, a few in full screen on a large screen.
+constexpr double LongestStepWork = 0.05;
 
 } // namespace
 
@@ -22,14 +23,13 @@ void PacingMeter::Measurements::Add(double value) {
     count_ = std::min(count_ + 1, Kept);
 }
 
-std::optional<double> PacingMeter::Measurements::Median() const {
+std::optional<double> PacingMeter::Measurements::Mean() const {
     if (count_ == 0)
         return std::nullopt;
-    std::array<double, Kept> sorted = values_;
-    const auto end = sorted.begin() + static_cast<std::ptrdiff_t>(count_);
-    const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(count_ / 2);
-    std::nth_element(sorted.begin(), middle, end);
-    return *middle;
+    double sum = 0.0;
+    for (std::size_t index = 0; index < count_; ++index)
+        sum += values_[index];
+    return sum / static_cast<double>(count_);
 }
 
 PacingMeter::PacingMeter(Clock clock, Delay delay, PacingKind kind)

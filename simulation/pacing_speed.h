@@ -6,8 +6,10 @@
 // pacing's speed depends on the machine, so the meter measures both: it times the delay
 // once before the first run (Calibrate), so that a figure stands from the start, and
 // then every day step's pacing and the work between two pacings as runs happen. The
-// medians of the latest measurements make the figure; a pause or a command between two
-// steps is one far-out measurement among many and leaves the median where it was.
+// means of the latest measurements make the figure, so that the occasional long step (a
+// frame the desktop is slow to show, another program taking the processor) counts as
+// it does for the run; a gap too long for a day step's work (a pause, a dialog, the time
+// between two runs) is no measurement.
 
 #include <array>
 #include <cstddef>
@@ -51,19 +53,19 @@ class PacingMeter {
     // position is unknown (at 100 without pacing, before any step was measured).
     std::optional<double> DaysPerSecond(std::int32_t position) const;
 
-    // The medians of the measurements, in seconds.
-    std::optional<double> IterationSeconds() const { return iterations_.Median(); }
-    std::optional<double> StepWorkSeconds() const { return stepWork_.Median(); }
+    // The means of the latest measurements, in seconds.
+    std::optional<double> IterationSeconds() const { return iterations_.Mean(); }
+    std::optional<double> StepWorkSeconds() const { return stepWork_.Mean(); }
 
   private:
     // The latest measurements of one kind.
     class Measurements {
       public:
         void Add(double value);
-        std::optional<double> Median() const;
+        std::optional<double> Mean() const;
 
       private:
-        static constexpr std::size_t Kept = 31;
+        static constexpr std::size_t Kept = 256;
         std::array<double, Kept> values_{};
         std::size_t count_ = 0;
         std::size_t next_ = 0;

@@ -66,7 +66,8 @@ TEST_F(PacingMeterTest, BeforeTheFirstRunTheCalibrationSetsTheFigure) {
 }
 
 // A pause (five seconds between two pacings) and a slow command between two steps (0.1 s)
-// are single measurements among many: the median stays on the steps' work.
+// are no day step's work and leave the figure; the occasional long step counts with its
+// share, as it does for the run.
 TEST_F(PacingMeterTest, APauseOrACommandBetweenStepsLeavesTheFigure) {
     PacingMeter meter = NewMeter();
     Run(meter, 99, 20);
@@ -76,6 +77,10 @@ TEST_F(PacingMeterTest, APauseOrACommandBetweenStepsLeavesTheFigure) {
     Run(meter, 99, 5);
     EXPECT_NEAR(*meter.StepWorkSeconds(), StepWork, 1e-12);
     EXPECT_NEAR(*meter.IterationSeconds(), Iteration, 1e-15);
+    now_ += 0.003;
+    Run(meter, 99, 1);
+    // 27 steps' work measured before, and this one.
+    EXPECT_NEAR(*meter.StepWorkSeconds(), StepWork + 0.003 / 28, 1e-12);
 }
 
 // A faster machine, measured as the runs go on: the latest measurements win.
@@ -87,7 +92,7 @@ TEST_F(PacingMeterTest, FollowsTheMachineAsRunsGoOn) {
     Run(meter, 90, 40);
     EXPECT_NEAR(*meter.DaysPerSecond(90), 1.0 / (100000 * Iteration + StepWork), 1e-6);
     now_ = 3000.0;
-    Run(meter, 90, 40);
+    Run(meter, 90, 300);
     EXPECT_NEAR(*meter.DaysPerSecond(90), 1.0 / (100000 * Iteration / 2 + StepWork), 1e-6);
 }
 
@@ -100,7 +105,7 @@ TEST_F(PacingMeterTest, ScheduledPacingTakesTheLongerOfPacingAndWork) {
         meter.RecordStepWork(StepWork);
     EXPECT_NEAR(*meter.DaysPerSecond(99), 1.0 / (10000 * Iteration), 1e-6);
     EXPECT_NEAR(*meter.DaysPerSecond(100), 1.0 / StepWork, 1e-6);
-    for (int step = 0; step < 20; ++step)
+    for (int step = 0; step < 300; ++step)
         meter.RecordStepWork(1e-3);
     EXPECT_NEAR(*meter.DaysPerSecond(99), 1000.0, 1e-6);
 }
