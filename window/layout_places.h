@@ -64,6 +64,9 @@ inline constexpr QRect YearField(136, 57, 57, 22);
 inline constexpr QRect StopAtTodayBox(24, 118, 161, 35);
 inline constexpr QRect DateStopResumeButton(24, 153, 161, 22);
 inline constexpr QRect MeasurementsBox(24, 196, 161, 17);
+// The browser's button that downloads the picture of the sky and the chart, beneath the
+// date fields (the desktop saves it with Ctrl+S).
+inline constexpr QRect SavePictureButton(24, 90, 161, 22);
 
 // In the orbit-view panel.
 inline constexpr QPoint OrbitViewLabel(92, 8);
