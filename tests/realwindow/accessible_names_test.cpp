@@ -49,7 +49,7 @@ TEST(AccessibleNames, EveryControlHasOneAndCaptionedControlsTheirCaption) {
     CollectControls(&form, controls);
     // The designed control tree, the keys help and the two measurement legends (beneath
     // the sky and in the chart's header), the window excluded.
-    ASSERT_EQ(controls.size(), 46u);
+    ASSERT_EQ(controls.size(), 47u);
     for (QWidget* control : controls) {
         const QString name = AccessibleText(control, QAccessible::Name);
         EXPECT_FALSE(name.trimmed().isEmpty()) << Described(control);
