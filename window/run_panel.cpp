@@ -57,7 +57,9 @@ RunPanel::RunPanel(QWidget* window, Lesson& lesson, const PacingMeter& meter, co
                                   "oneRevolutionButton");
     speedBar_ = Placed(new ArrowKeyScrollBar(this), places::SpeedBar, "speedBar");
     speedBar_->setValue(SpeedBarStart);
-    speedBar_->setAccessibleName(tr("Simulationsgeschwindigkeit"));
+    // Screen readers get the tooltip's first line; the keys are those of every slider.
+    SetAccessibleTexts(speedBar_, tr("Simulationsgeschwindigkeit"),
+                       tr("Wie schnell die Simulation läuft: weiter rechts schneller"));
     speedBar_->setToolTip(
         tr("Wie schnell die Simulation läuft: weiter rechts schneller") + QLatin1Char('\n') +
         tr("Tasten: %1 oder %2 schneller, %3 oder %4 langsamer, %5 ganz langsam, %6 ganz "

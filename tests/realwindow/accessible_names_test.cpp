@@ -82,7 +82,7 @@ const SpecialControl SpecialControls[] = {
      [](SimulationWindow& f) -> QWidget* { return Control<ReadOnlyField>(f, "yearField"); }, "Jahr",
      ""},
     {"speedBar", [](SimulationWindow& f) -> QWidget* { return Control<QScrollBar>(f, "speedBar"); },
-     "Simulationsgeschwindigkeit", ""},
+     "Simulationsgeschwindigkeit", "Wie schnell die Simulation läuft: weiter rechts schneller"},
     {"skyView",
      [](SimulationWindow& f) -> QWidget* { return Control<LessonImageView>(f, "skyView"); },
      "Himmelsansicht", "Himmelsansicht: der Stern auf seiner Bahn um das Schwarze Loch"},
