@@ -6,10 +6,11 @@
 // pacing's speed depends on the machine, so the meter measures both: it times the delay
 // once before the first run (Calibrate), so that a figure stands from the start, and
 // then every day step's pacing and the work between two pacings as runs happen. The
-// means of the latest measurements make the figure, so that the occasional long step (a
-// frame the desktop is slow to show, another program taking the processor) counts as
-// it does for the run; a gap too long for a day step's work (a pause, a dialog, the time
-// between two runs) is no measurement.
+// means of the latest 2048 measurements (a third of a revolution: a step's work is
+// larger where the star moves on the sky every day than where it crawls) make the
+// figure, so that the occasional long step (a frame the desktop is slow to show, another
+// program taking the processor) counts as it does for the run; a gap too long for a day step's work
+// (a pause, a dialog, the time between two runs) is no measurement.
 
 #include <array>
 #include <cstddef>
@@ -65,7 +66,7 @@ class PacingMeter {
         std::optional<double> Mean() const;
 
       private:
-        static constexpr std::size_t Kept = 256;
+        static constexpr std::size_t Kept = 2048;
         std::array<double, Kept> values_{};
         std::size_t count_ = 0;
         std::size_t next_ = 0;

@@ -261,7 +261,9 @@ class PageHost final : public LessonHost {
         if (index >= static_cast<int>(std::size(PageCommands)))
             return;
         Guarded([this, index, value = command >> 8] { PageCommands[index].run(*lesson_, value); });
-        if (std::string_view(PageCommands[index].name) == "speed")
+        // The bar has moved, or a run has ended: the figure from all its measurements.
+        const std::string_view name = PageCommands[index].name;
+        if (name == "speed" || name == "runOne" || name == "runMany")
             ShowSpeed();
     }
 

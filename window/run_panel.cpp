@@ -86,8 +86,15 @@ void RunPanel::ConnectCommands(Lesson& lesson) {
     const auto connect = [this](RunCommand which, auto command) {
         ConnectGuarded(&CommandButton(which), &QPushButton::clicked, this, command);
     };
-    connect(RunCommand::RunOne, [&lesson] { lesson.RunOneRevolution(); });
-    connect(RunCommand::RunMany, [&lesson] { lesson.RunManyRevolutions(); });
+    // A run's end shows the figure from all its measurements.
+    connect(RunCommand::RunOne, [this, &lesson] {
+        lesson.RunOneRevolution();
+        ShowSpeed();
+    });
+    connect(RunCommand::RunMany, [this, &lesson] {
+        lesson.RunManyRevolutions();
+        ShowSpeed();
+    });
     connect(RunCommand::Pause, [&lesson] { lesson.Pause(); });
     connect(RunCommand::Resume, [&lesson] { lesson.Resume(); });
     connect(RunCommand::Reset, [&lesson] { lesson.Reset(); });

@@ -92,7 +92,7 @@ TEST_F(PacingMeterTest, FollowsTheMachineAsRunsGoOn) {
     Run(meter, 90, 40);
     EXPECT_NEAR(*meter.DaysPerSecond(90), 1.0 / (100000 * Iteration + StepWork), 1e-6);
     now_ = 3000.0;
-    Run(meter, 90, 300);
+    Run(meter, 90, 2100);
     EXPECT_NEAR(*meter.DaysPerSecond(90), 1.0 / (100000 * Iteration / 2 + StepWork), 1e-6);
 }
 
@@ -105,7 +105,7 @@ TEST_F(PacingMeterTest, ScheduledPacingTakesTheLongerOfPacingAndWork) {
         meter.RecordStepWork(StepWork);
     EXPECT_NEAR(*meter.DaysPerSecond(99), 1.0 / (10000 * Iteration), 1e-6);
     EXPECT_NEAR(*meter.DaysPerSecond(100), 1.0 / StepWork, 1e-6);
-    for (int step = 0; step < 300; ++step)
+    for (int step = 0; step < 2100; ++step)
         meter.RecordStepWork(1e-3);
     EXPECT_NEAR(*meter.DaysPerSecond(99), 1000.0, 1e-6);
 }

@@ -1,7 +1,7 @@
 // Prints, for the speed bar at 0, 50, 90 and 99, the days a second the run panel shows
 // beneath the bar (before a run at that position, from the calibration and what earlier
 // runs measured, and after it) beside the days a second measured by running a
-// revolution there for a few seconds. Not a test: it asserts nothing.
+// revolution there for three seconds (or to its end). Not a test: it asserts nothing.
 
 #include "control.h"
 #include "platform/application_setup.h"
@@ -18,17 +18,19 @@
 
 namespace {
 
-constexpr double SecondsARun = 4.0;
+constexpr double SecondsARun = 3.0;
 // Day steps left out at a run's start, while its first frame is composed.
 constexpr int StepsToSettle = 3;
 
-// Days a second of a revolution at the bar's position, over SecondsARun.
+// Days a second of a revolution at the bar's position, over SecondsARun or until the
+// revolution ends, whichever comes first.
 double MeasuredDaysPerSecond(SimulationWindow& form) {
     const Lesson& lesson = form.Engine();
     QElapsedTimer timer;
     long double firstMjd = 0.0L;
     long double startMjd = -1.0L;
-    double result = 0.0;
+    long double lastMjd = 0.0L;
+    double lastSeconds = 0.0;
     SetPumpHook([&] {
         const long double mjd = lesson.Model().currentMjd;
         if (firstMjd == 0.0L)
@@ -40,15 +42,16 @@ double MeasuredDaysPerSecond(SimulationWindow& form) {
             }
             return;
         }
-        const double seconds = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
-        if (seconds >= SecondsARun && result == 0.0) {
-            result = static_cast<double>(mjd - startMjd) / seconds;
+        if (mjd == lastMjd)
+            return; // a pump of the same step
+        lastMjd = mjd;
+        lastSeconds = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+        if (lastSeconds >= SecondsARun)
             form.Engine().RequestStop();
-        }
     });
     Control<QPushButton>(form, "oneRevolutionButton")->click();
     SetPumpHook({});
-    return result;
+    return static_cast<double>(lastMjd - startMjd) / lastSeconds;
 }
 
 double Figure(SimulationWindow& form) {

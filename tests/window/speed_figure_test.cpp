@@ -55,8 +55,8 @@ TEST_F(SpeedFigureTest, AtTheRightEndTheFigureComesWithTheFirstRun) {
     });
     Click(Control<QPushButton>("oneRevolutionButton"));
     SetPumpHook({});
-    // Brought up to date every 64 day steps: the last steps' measurements may be newer.
-    EXPECT_NEAR(ShownDays(), Measured(100), Measured(100) * 0.1);
+    // Brought up to date at the run's end.
+    EXPECT_DOUBLE_EQ(ShownDays(), Measured(100));
     EXPECT_GT(ShownDays(), Measured(99)) << "no pacing is faster than the least";
 }
 
