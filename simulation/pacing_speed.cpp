@@ -36,11 +36,15 @@ PacingMeter::PacingMeter(Clock clock, Delay delay, PacingKind kind)
     : clock_(std::move(clock)), delay_(std::move(delay)), kind_(kind) {}
 
 void PacingMeter::Calibrate(std::int32_t iterations, int rounds) {
+    std::optional<double> quickest;
     for (int round = 0; round < rounds; ++round) {
         const double start = clock_();
         delay_(iterations);
-        RecordPacing(iterations, clock_() - start);
+        const double seconds = clock_() - start;
+        quickest = std::min(quickest.value_or(seconds), seconds);
     }
+    if (quickest)
+        RecordPacing(iterations, *quickest);
 }
 
 void PacingMeter::Pace(std::int32_t position) {

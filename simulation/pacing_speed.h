@@ -37,8 +37,9 @@ class PacingMeter {
 
     PacingMeter(Clock clock, Delay delay, PacingKind kind = PacingKind::Computed);
 
-    // Times `iterations` of the delay `rounds` times, each round one measurement of an
-    // iteration's cost.
+    // Times `iterations` of the delay `rounds` times; the quickest round is the
+    // measurement of an iteration's cost (another program taking the processor for a
+    // moment makes a round slow, and a few rounds are too few to average it out).
     void Calibrate(std::int32_t iterations, int rounds = 3);
 
     // Paces a day step at the speed bar's `position` with the delay, and measures the

@@ -65,6 +65,18 @@ TEST_F(PacingMeterTest, BeforeTheFirstRunTheCalibrationSetsTheFigure) {
     EXPECT_EQ(meter.DaysPerSecond(100), std::nullopt);
 }
 
+// A round of the calibration that another program held up (by 20 ms) is not the machine's
+// speed: the quickest round is.
+TEST_F(PacingMeterTest, TheCalibrationTakesItsQuickestRound) {
+    int round = 0;
+    PacingMeter meter(
+        [this] { return now_; },
+        [&](std::int32_t count) { now_ += count * Iteration + (++round == 2 ? 0.02 : 0.0); });
+    meter.Calibrate(20000);
+    EXPECT_EQ(round, 3);
+    EXPECT_NEAR(*meter.IterationSeconds(), Iteration, 1e-15);
+}
+
 // A pause (five seconds between two pacings) and a slow command between two steps (0.1 s)
 // are no day step's work and leave the figure; the occasional long step counts with its
 // share, as it does for the run.
