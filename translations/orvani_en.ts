@@ -150,20 +150,8 @@ Options:
         <translation>Background</translation>
     </message>
     <message>
-        <source>Himmel mit Bahnkurve</source>
-        <translation>Sky with orbit</translation>
-    </message>
-    <message>
-        <source>Himmel mit Bahnkurve und Koordinatensystem</source>
-        <translation>Sky with orbit and coordinate system</translation>
-    </message>
-    <message>
         <source>Himmel</source>
         <translation>Sky</translation>
-    </message>
-    <message>
-        <source>Himmel ohne Bahnkurve</source>
-        <translation>Sky without orbit</translation>
     </message>
     <message>
         <source>Himmelsansicht</source>
@@ -196,10 +184,6 @@ Options:
     <message>
         <source>Radialgeschwindigkeit</source>
         <translation>Radial velocity</translation>
-    </message>
-    <message>
-        <source>Leeres Diagramm der Radialgeschwindigkeit</source>
-        <translation>Empty radial-velocity chart</translation>
     </message>
     <message>
         <source>RV-Kurve</source>
@@ -364,6 +348,68 @@ Options:
     <message>
         <source>ursprüngliche Größe</source>
         <translation>Original size</translation>
+    </message>
+    <message>
+        <source>Bild von Himmel und RV-Kurve speichern</source>
+        <translation>Save a picture of the sky and the RV curve</translation>
+    </message>
+    <message>
+        <source>Bild von Himmel und RV-Kurve kopieren</source>
+        <translation>Copy a picture of the sky and the RV curve</translation>
+    </message>
+    <message>
+        <source>von Bedienelement zu Bedienelement (Umschalt+Tab zurück)</source>
+        <translation>From control to control (Shift+Tab back)</translation>
+    </message>
+    <message>
+        <source>%1 (auf dem Regler der Simulationsgeschwindigkeit)</source>
+        <translation>%1 (on the simulation speed bar)</translation>
+    </message>
+    <message>
+        <source>schneller</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>langsamer</source>
+        <translation>Slower</translation>
+    </message>
+    <message>
+        <source>ganz langsam oder ganz schnell</source>
+        <translation>Slowest or fastest</translation>
+    </message>
+    <message>
+        <source>Wie schnell die Simulation läuft: weiter rechts schneller</source>
+        <translation>How fast the simulation runs: further right is faster</translation>
+    </message>
+    <message>
+        <source>Tasten: %1 oder %2 schneller, %3 oder %4 langsamer, %5 ganz langsam, %6 ganz schnell</source>
+        <translation>Keys: %1 or %2 faster, %3 or %4 slower, %5 slowest, %6 fastest</translation>
+    </message>
+    <message>
+        <source>%1 Tage/s</source>
+        <translation>%1 days/s</translation>
+    </message>
+    <message>
+        <source>so schnell wie möglich</source>
+        <translation>as fast as possible</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gespeichert werden:
+%1
+
+%2</source>
+        <translation>The picture could not be saved:
+%1
+
+%2</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 
 #include "lesson/lesson.h"
 #include "simulation/pacing_delay.h"
+#include "simulation/pacing_speed.h"
 #include "web/web_pictures.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // clang-format off
@@ -57,6 +59,10 @@ EM_JS(int, PageToday, (), {
     const today = new Date();
     return today.getFullYear() * 10000 + (today.getMonth() + 1) * 100 + today.getDate();
 });
+// The speed bar's position as days a second, rounded as shown; negative while unknown.
+EM_JS(void, PageShowSpeed, (double daysPerSecond), {
+    Module.page.showSpeed(daysPerSecond);
+});
 EM_JS(void, PageReportError, (const char* text), {
     Module.page.reportError(UTF8ToString(text));
 });
@@ -75,6 +81,8 @@ constexpr double ShortestPacingWait = 1.0;
 // A run that fell behind (paused, or a slow machine) does not race to catch up more
 // than this.
 constexpr double MostPacingDebt = 50.0;
+// During a run the speed figure follows the measurements every so many day steps.
+constexpr int StepsPerSpeedShowing = 64;
 
 // One image of the lesson as the page's canvas shows it: RGBA bytes, and the box that
 // has changed since the canvas was last given them.
@@ -163,6 +171,9 @@ class PageHost final : public LessonHost {
         const PictureLanguage lettering =
             PageWantsEnglish() ? PictureLanguage::English : PictureLanguage::German;
         lesson_.emplace(*this, WebSkyPictures(lettering), WebChartPicture(lettering));
+        // The page's pacing is a wait of a set length per iteration, known rather than
+        // timed; a day step's own work is measured as runs happen.
+        pacing_.RecordPacing(PacingCount(0), PacingCount(0) * PacingIterationMilliseconds * 1e-3);
     }
 
     void Start() {
@@ -171,6 +182,7 @@ class PageHost final : public LessonHost {
         sky_.Changed(lesson_->Sky().Shown().Box());
         chart_.Changed(lesson_->Chart().Shown().Box());
         Guarded([this] { lesson_->StartSimulation(); });
+        ShowSpeed();
         for (;;)
             WaitForInput();
     }
@@ -189,10 +201,17 @@ class PageHost final : public LessonHost {
 
     void Pace(std::int32_t speedBarPosition) override {
         const double now = emscripten_get_now();
+        if (lastPacingEnd_ > 0.0)
+            pacing_.RecordStepWork((now - lastPacingEnd_) * 1e-3);
         pacedUntil_ = std::max(pacedUntil_, now - MostPacingDebt) +
                       PacingCount(speedBarPosition) * PacingIterationMilliseconds;
         while (pacedUntil_ - emscripten_get_now() >= ShortestPacingWait)
             Yield(pacedUntil_);
+        lastPacingEnd_ = emscripten_get_now();
+        if (++stepsSinceSpeedShown_ >= StepsPerSpeedShowing) {
+            stepsSinceSpeedShown_ = 0;
+            ShowSpeed();
+        }
     }
 
     CivilDate Today() const override {
@@ -219,6 +238,15 @@ class PageHost final : public LessonHost {
     }
 
   private:
+    // The days a second at the speed bar's position, when the rounded figure changes.
+    void ShowSpeed() {
+        const std::optional<double> days = pacing_.DaysPerSecond(lesson_->CurrentChoices().speed);
+        const double shown = days ? RoundedDaysPerSecond(*days) : -1.0;
+        if (shown != shownSpeed_)
+            PageShowSpeed(shown);
+        shownSpeed_ = shown;
+    }
+
     // Shows what has changed and lets the browser run until `wakeAt`: at once for 0,
     // until the next input for a negative time.
     void Yield(double wakeAt) {
@@ -233,6 +261,10 @@ class PageHost final : public LessonHost {
         if (index >= static_cast<int>(std::size(PageCommands)))
             return;
         Guarded([this, index, value = command >> 8] { PageCommands[index].run(*lesson_, value); });
+        // The bar has moved, or a run has ended: the figure from all its measurements.
+        const std::string_view name = PageCommands[index].name;
+        if (name == "speed" || name == "runOne" || name == "runMany")
+            ShowSpeed();
     }
 
     // An error ends only the command that raised it, as on the desktop.
@@ -249,6 +281,12 @@ class PageHost final : public LessonHost {
     ShownImage chart_{1};
     double lastYield_ = 0.0;
     double pacedUntil_ = 0.0;
+    // The page waits until the pacing's time, and the step's work falls into the wait.
+    PacingMeter pacing_{[] { return emscripten_get_now() * 1e-3; }, BusyDelay,
+                        PacingKind::Scheduled};
+    double lastPacingEnd_ = 0.0;
+    int stepsSinceSpeedShown_ = 0;
+    double shownSpeed_ = -2.0;
 };
 
 } // namespace

@@ -138,6 +138,15 @@ class Page {
         byId('measurementsBox').checked = captions.measurementsShown;
     }
 
+    // "377 Tage/s", "18,9 Tage/s", "1.890 Tage/s" as on the desktop; the figure comes
+    // rounded from the engine, negative while a step's cost is unknown.
+    showSpeed(daysPerSecond) {
+        const decimals = daysPerSecond < 100 ? 1 : 0;
+        byId('speedFigure').textContent = daysPerSecond < 0 ? tr('so schnell wie möglich')
+            : tr('%1 Tage/s').replace('%1', daysPerSecond.toLocaleString(
+                english ? 'en' : 'de', {minimumFractionDigits: decimals, maximumFractionDigits: decimals}));
+    }
+
     reportError(text) {
         alert(`Orvani: ${text}`);
     }
@@ -154,7 +163,42 @@ function swapButtons(shown, hidden) {
         hidden.focus();
 }
 
+// The desktop's picture (window/lesson_picture.h): the sky as shown and, while the chart
+// is shown, the chart to its right with their bottom edges level, the desktop panels'
+// grey above it; downloaded as orvani-YYYY-MM-DD.png after the date shown.
+const PanelGrey = '#d6d6d6';
+
+function lessonPicture() {
+    const sky = byId('skyView');
+    const chart = byId('chartPanel').hidden ? null : byId('chartView');
+    const picture = Object.assign(document.createElement('canvas'), {
+        width: sky.width + (chart?.width ?? 0), height: Math.max(sky.height, chart?.height ?? 0)});
+    const context = picture.getContext('2d');
+    context.fillStyle = PanelGrey;
+    context.fillRect(0, 0, picture.width, picture.height);
+    context.drawImage(sky, 0, picture.height - sky.height);
+    if (chart)
+        context.drawImage(chart, sky.width, picture.height - chart.height);
+    return picture;
+}
+
+function pictureName() {
+    const field = (id, digits) => byId(id).value.padStart(digits, '0');
+    return `orvani-${field('yearField', 4)}-${field('monthField', 2)}-${field('dayField', 2)}.png`;
+}
+
+function savePicture() {
+    const name = pictureName();
+    lessonPicture().toBlob(blob => {
+        const link = Object.assign(document.createElement('a'),
+                                   {href: URL.createObjectURL(blob), download: name});
+        link.click();
+        setTimeout(() => URL.revokeObjectURL(link.href), 0);
+    }, 'image/png');
+}
+
 function connectControls(page) {
+    byId('savePictureButton').addEventListener('click', savePicture);
     for (const control of document.querySelectorAll('[data-command]')) {
         const command = control.dataset.command;
         if (control.type === 'range')
@@ -169,7 +213,10 @@ function connectControls(page) {
 }
 
 // The desktop's keys, where the browser lets a page have them; Ctrl+N and Ctrl+Q the
-// browser keeps for itself, so Alt+N and Alt+Q stand in for them. A key presses the
+// browser keeps for itself, so Alt+N and Alt+Q stand in for them. Ctrl+S the page may
+// take (its own save is kept from the browser), and it downloads the picture as the
+// desktop's Ctrl+S saves it; Ctrl+Shift+C, the desktop's copy, the browser keeps for its
+// developer tools. A key presses the
 // first shown of its buttons as a click does; the run keys act only while no run is
 // active, so a double press on a presenter remote starts no nested run.
 const keys = [
@@ -182,8 +229,13 @@ const keys = [
     {key: 'F1', buttons: ['infoButton']},
     {key: 'Alt+Q', buttons: ['endButton']},
     {key: 'Ctrl+M', buttons: ['measurementsBox']},
+    {key: 'Ctrl+S', buttons: ['savePictureButton']},
 ];
-const keyNames = {de: {Ctrl: 'Strg', Shift: 'Umschalt', PageDown: 'Bild ab'}, en: {PageDown: 'PgDown'}};
+const keyNames = {
+    de: {Ctrl: 'Strg', Shift: 'Umschalt', PageDown: 'Bild ab', ArrowRight: 'Rechts', ArrowUp: 'Hoch',
+         ArrowLeft: 'Links', ArrowDown: 'Herunter', Home: 'Pos1', End: 'Ende'},
+    en: {PageDown: 'PgDown', ArrowRight: 'Right', ArrowUp: 'Up', ArrowLeft: 'Left', ArrowDown: 'Down'},
+};
 
 function keyOf(event) {
     return [event.ctrlKey && 'Ctrl', event.altKey && 'Alt', event.shiftKey && 'Shift',
@@ -207,6 +259,11 @@ function nameKeysInTooltips() {
         const control = byId(id).closest('label') ?? byId(id);
         control.title = tip;
     }
+    // The speed bar takes its keys itself, as on the desktop.
+    byId('speedBar').title = `${tr('Wie schnell die Simulation läuft: weiter rechts schneller')}\n${
+        tr('Tasten: %1 oder %2 schneller, %3 oder %4 langsamer, %5 ganz langsam, %6 ganz schnell')
+            .replace(/%(\d)/g, (_, n) => keyName(['ArrowRight', 'ArrowUp', 'ArrowLeft', 'ArrowDown',
+                                                   'Home', 'End'][n - 1]))}`;
 }
 
 function connectKeys(page) {

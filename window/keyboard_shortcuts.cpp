@@ -7,8 +7,10 @@
 // the button's click handler and the handler guard. The keys of the run commands act
 // only while no revolution is active: a double press on a remote must not start a
 // nested run, which a click on the buttons still does. Each button's tooltip names its
-// keys; Ctrl+M ticks or clears "Messdaten" as a click on it does. Shift+F1 and "?" show
-// the table of all these keys over the window, the title page included.
+// keys; Ctrl+M ticks or clears "Messdaten" as a click on it does. Ctrl+S saves the
+// picture of the sky and the chart, Ctrl+Shift+C copies it. Shift+F1 and "?" show the
+// table of all these keys over the window, the title page included, and of the keys
+// the controls take themselves (Tab, the speed bar's).
 
 #include "platform/handler_guard.h"
 #include "window/date_panel.h"
@@ -147,6 +149,8 @@ void SimulationWindow::CreateKeyboardShortcuts() {
         tr("Gemessene Positionen und Radialgeschwindigkeiten des Sterns, 1992–2016 "
            "(Gillessen et al. 2017, ApJ 837, 30)") +
         QLatin1Char('\n') + KeysTip({measurementsKey}));
+    BindKey(SavePictureKey(), [this] { RunGuarded([this] { SavePicture(); }); });
+    BindKey(CopyPictureKey(), [this] { RunGuarded([this] { CopyPicture(); }); });
     CreateKeysHelp(ButtonRows(buttonKeys), measurementsKey);
     new TitlePageKeyFilter(*this, *titlePanel_, titlePanel_->SimulationButton(), *keysHelp_);
 }
@@ -156,11 +160,22 @@ void SimulationWindow::CreateKeysHelp(std::vector<KeysHelp::Row> rows,
     const std::vector<QKeySequence> helpKeys = {QKeySequence(Qt::SHIFT | Qt::Key_F1),
                                                 QKeySequence(Qt::Key_Question)};
     rows.push_back({KeyNames({measurementsKey}), tr("Messdaten ein und aus")});
+    rows.push_back({KeyNames({SavePictureKey()}), tr("Bild von Himmel und RV-Kurve speichern")});
+    rows.push_back({KeyNames({CopyPictureKey()}), tr("Bild von Himmel und RV-Kurve kopieren")});
     rows.push_back({KeyNames({QKeySequence(Qt::Key_F11)}),
                     tr("Vollbild ein und aus (auch Escape verlässt es)")});
     rows.push_back({KeyNames({LargerKeys().front(), SmallerKey()}),
                     tr("größer und kleiner (im Vollbild so groß wie der Bildschirm)")});
     rows.push_back({KeyNames({DesignedSizeKey()}), tr("ursprüngliche Größe")});
+    rows.push_back({KeyNames({QKeySequence(Qt::Key_Tab)}),
+                    tr("von Bedienelement zu Bedienelement (Umschalt+Tab zurück)")});
+    const QString onTheSpeedBar = tr("%1 (auf dem Regler der Simulationsgeschwindigkeit)");
+    rows.push_back({KeyNames({QKeySequence(Qt::Key_Right), QKeySequence(Qt::Key_Up)}),
+                    onTheSpeedBar.arg(tr("schneller"))});
+    rows.push_back({KeyNames({QKeySequence(Qt::Key_Left), QKeySequence(Qt::Key_Down)}),
+                    onTheSpeedBar.arg(tr("langsamer"))});
+    rows.push_back({KeyNames({QKeySequence(Qt::Key_Home), QKeySequence(Qt::Key_End)}),
+                    onTheSpeedBar.arg(tr("ganz langsam oder ganz schnell"))});
     rows.push_back({KeyNames(helpKeys), tr("diese Übersicht der Tasten")});
     keysHelp_ = new KeysHelp(*this, rows, QRect(QPoint(0, 0), places::PanelsExtent));
     for (const QKeySequence& key : helpKeys)
@@ -179,6 +194,15 @@ QKeySequence SimulationWindow::SmallerKey() {
 
 QKeySequence SimulationWindow::DesignedSizeKey() {
     return QKeySequence(Qt::CTRL | Qt::Key_0);
+}
+
+// As in every program that saves and copies.
+QKeySequence SimulationWindow::SavePictureKey() {
+    return QKeySequence(Qt::CTRL | Qt::Key_S);
+}
+
+QKeySequence SimulationWindow::CopyPictureKey() {
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
 }
 
 void SimulationWindow::CreateSizeKeys() {

@@ -49,6 +49,9 @@ inline constexpr QRect ChartShownButton(16, 160, 113, 17);
 inline constexpr QRect ChartHiddenButton(112, 160, 137, 17);
 inline constexpr QPoint SpeedLabel(16, 192);
 inline constexpr QRect SpeedBar(16, 213, 233, 12);
+// The speed bar's position as days a second, beneath the bar and ending with it, in the
+// panel's last line above its bevel.
+inline constexpr QRect SpeedFigure(89, 225, 160, 15);
 
 // In the date panel.
 inline constexpr QPoint DateLabel(24, 8);
@@ -61,6 +64,9 @@ inline constexpr QRect YearField(136, 57, 57, 22);
 inline constexpr QRect StopAtTodayBox(24, 118, 161, 35);
 inline constexpr QRect DateStopResumeButton(24, 153, 161, 22);
 inline constexpr QRect MeasurementsBox(24, 196, 161, 17);
+// The browser's button that downloads the picture of the sky and the chart, beneath the
+// date fields (the desktop saves it with Ctrl+S).
+inline constexpr QRect SavePictureButton(24, 90, 161, 22);
 
 // In the orbit-view panel.
 inline constexpr QPoint OrbitViewLabel(92, 8);

@@ -4,10 +4,13 @@
 #include "platform/arrow_key_radio_button.h"
 #include "platform/arrow_key_scroll_bar.h"
 #include "platform/handler_guard.h"
+#include "simulation/pacing_speed.h"
 #include "window/layout_places.h"
 #include "window/panel_building.h"
 
 #include <QButtonGroup>
+#include <QKeySequence>
+#include <QLabel>
 
 namespace {
 
@@ -23,12 +26,24 @@ void SwapButtons(QPushButton* shown, QPushButton* hidden) {
         hidden->setFocus();
 }
 
+// "Rechts", "Pos1": a key's name as the desktop writes it.
+QString KeyName(Qt::Key key) {
+    return QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
 } // namespace
 
 // Created in the designed stacking order, bottom to top.
-RunPanel::RunPanel(QWidget* window, Lesson& lesson) : BevelledPanel(window) {
+RunPanel::RunPanel(QWidget* window, Lesson& lesson, const PacingMeter& meter, const QLocale& locale)
+    : BevelledPanel(window), meter_(meter), locale_(locale) {
     SetUpPanel(*this, places::RunPanel, "runPanel");
     PlacedLabel(this, tr("Simulationsgeschwindigkeit"), places::SpeedLabel, "speedLabel");
+    // A fixed box, right-aligned at the bar's right end, so a longer figure needs no
+    // relayout.
+    speedFigure_ = Placed(new QLabel(this), places::SpeedFigure, "speedFigure");
+    speedFigure_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    speedFigure_->setMargin(0);
+    speedFigure_->setIndent(0);
     resumeButton_ =
         Placed(NewButton(tr("Weiter"), this), places::PauseOrResumeButton, "resumeButton");
     resumeButton_->setVisible(false);
@@ -42,7 +57,16 @@ RunPanel::RunPanel(QWidget* window, Lesson& lesson) : BevelledPanel(window) {
                                   "oneRevolutionButton");
     speedBar_ = Placed(new ArrowKeyScrollBar(this), places::SpeedBar, "speedBar");
     speedBar_->setValue(SpeedBarStart);
-    speedBar_->setAccessibleName(tr("Simulationsgeschwindigkeit"));
+    // Screen readers get the tooltip's first line; the keys are those of every slider.
+    SetAccessibleTexts(speedBar_, tr("Simulationsgeschwindigkeit"),
+                       tr("Wie schnell die Simulation läuft: weiter rechts schneller"));
+    speedBar_->setToolTip(
+        tr("Wie schnell die Simulation läuft: weiter rechts schneller") + QLatin1Char('\n') +
+        tr("Tasten: %1 oder %2 schneller, %3 oder %4 langsamer, %5 ganz langsam, %6 ganz "
+           "schnell")
+            .arg(KeyName(Qt::Key_Right), KeyName(Qt::Key_Up), KeyName(Qt::Key_Left),
+                 KeyName(Qt::Key_Down), KeyName(Qt::Key_Home), KeyName(Qt::Key_End)));
+    ShowSpeed();
     invertButton_ =
         Placed(NewButton(tr("Farbe invertieren"), this), places::InvertButton, "invertButton");
     chartShownButton_ = Placed(new ArrowKeyRadioButton(tr("RV-Kurve"), this),
@@ -62,8 +86,15 @@ void RunPanel::ConnectCommands(Lesson& lesson) {
     const auto connect = [this](RunCommand which, auto command) {
         ConnectGuarded(&CommandButton(which), &QPushButton::clicked, this, command);
     };
-    connect(RunCommand::RunOne, [&lesson] { lesson.RunOneRevolution(); });
-    connect(RunCommand::RunMany, [&lesson] { lesson.RunManyRevolutions(); });
+    // A run's end shows the figure from all its measurements.
+    connect(RunCommand::RunOne, [this, &lesson] {
+        lesson.RunOneRevolution();
+        ShowSpeed();
+    });
+    connect(RunCommand::RunMany, [this, &lesson] {
+        lesson.RunManyRevolutions();
+        ShowSpeed();
+    });
     connect(RunCommand::Pause, [&lesson] { lesson.Pause(); });
     connect(RunCommand::Resume, [&lesson] { lesson.Resume(); });
     connect(RunCommand::Reset, [&lesson] { lesson.Reset(); });
@@ -73,8 +104,10 @@ void RunPanel::ConnectCommands(Lesson& lesson) {
         if (checked)
             lesson.ShowChart(id == 1);
     });
-    ConnectGuarded(speedBar_, &QScrollBar::valueChanged, this,
-                   [&lesson](int position) { lesson.SetSpeed(position); });
+    ConnectGuarded(speedBar_, &QScrollBar::valueChanged, this, [this, &lesson](int position) {
+        lesson.SetSpeed(position);
+        ShowSpeed();
+    });
 }
 
 QPushButton& RunPanel::CommandButton(RunCommand which) const {
@@ -105,6 +138,20 @@ void RunPanel::OfferResume() {
 
 void RunPanel::OfferPause() {
     SwapButtons(resumeButton_, pauseButton_);
+}
+
+// "377 Tage/s", "18,9 Tage/s", "1.890 Tage/s"; without a measurement at that position
+// (at the right end before the first run) the bar's fastest is named instead.
+void RunPanel::ShowSpeed() {
+    const std::optional<double> daysPerSecond = meter_.DaysPerSecond(speedBar_->value());
+    QString text;
+    if (daysPerSecond) {
+        const double shown = RoundedDaysPerSecond(*daysPerSecond);
+        text = tr("%1 Tage/s").arg(locale_.toString(shown, 'f', shown < 100.0 ? 1 : 0));
+    } else
+        text = tr("so schnell wie möglich");
+    if (speedFigure_->text() != text)
+        speedFigure_->setText(text);
 }
 
 void RunPanel::FocusFirstCommand() {

@@ -3,15 +3,19 @@
 // The run panel: the commands that start, pause, continue and end runs, the colour
 // inversion, the title page, the chart switch and the speed bar, each connected to the
 // lesson's command ("Ende" to the window's). "Pause" and "Weiter" take turns in one
-// place.
+// place. Beneath the speed bar's right end stands its position as simulated days a
+// second, as the pacing meter measures them on this machine.
 
 #include "platform/bevelled_panel.h"
 
 #include <QCoreApplication>
 #include <QList>
+#include <QLocale>
 
 class Lesson;
+class PacingMeter;
 class QButtonGroup;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -22,7 +26,8 @@ class RunPanel final : public BevelledPanel {
     Q_DECLARE_TR_FUNCTIONS(SimulationWindow) // one translation context for the window
 
   public:
-    RunPanel(QWidget* window, Lesson& lesson);
+    // The speed figure reads `meter` and is written in `locale`'s numbers.
+    RunPanel(QWidget* window, Lesson& lesson, const PacingMeter& meter, const QLocale& locale);
 
     QPushButton& CommandButton(RunCommand which) const;
 
@@ -31,6 +36,9 @@ class RunPanel final : public BevelledPanel {
     // offered already changes nothing.
     void OfferResume();
     void OfferPause();
+    // Shows the speed bar's position as days a second from the meter's latest
+    // measurements; the text changes only where the rounded figure does.
+    void ShowSpeed();
     // "ein Umlauf", where a lesson begins.
     void FocusFirstCommand();
 
@@ -48,6 +56,9 @@ class RunPanel final : public BevelledPanel {
     QPushButton* manyRevolutionsButton_;
     QPushButton* oneRevolutionButton_;
     QScrollBar* speedBar_;
+    QLabel* speedFigure_;
+    const PacingMeter& meter_;
+    QLocale locale_;
     QPushButton* invertButton_;
     QRadioButton* chartShownButton_;
     QRadioButton* chartHiddenButton_;

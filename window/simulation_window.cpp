@@ -11,6 +11,7 @@
 #include "window/date_panel.h"
 #include "window/layout_places.h"
 #include "window/lesson_image_view.h"
+#include "window/lesson_picture.h"
 #include "window/measurement_legend.h"
 #include "window/orbit_view_panel.h"
 #include "window/panel_building.h"
@@ -22,16 +23,60 @@
 #include "window/title_panel.h"
 #include "window/window_icon.h"
 
+#include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QPalette>
+#include <QStandardPaths>
 
 namespace {
 
 // The window's own face, beneath the backdrop.
 constexpr QRgb WindowColour = qRgb(0x4B, 0x4B, 0x4B);
 
+// The pacing delay timed before the first run: about a millisecond on the 2-core build
+// machine, three times.
+constexpr std::int32_t CalibrationIterations = 20000;
+// During a run the speed figure follows the measurements every so many day steps.
+constexpr int StepsPerSpeedShowing = 64;
+
+double SecondsOnTheSteadyClock() {
+    static const QElapsedTimer started = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return static_cast<double>(started.nsecsElapsed()) * 1e-9;
+}
+
+// The pacing delay is timed once a process, so every window starts from the same figure.
+const PacingMeter& CalibratedPacing() {
+    static const PacingMeter calibrated = [] {
+        PacingMeter meter(SecondsOnTheSteadyClock, BusyDelay);
+        meter.Calibrate(CalibrationIterations);
+        return meter;
+    }();
+    return calibrated;
+}
+
+SimulationWindow::PictureDialogs DesktopPictureDialogs() {
+    return {[](QWidget& parent, const QString& proposedPath) {
+                return QFileDialog::getSaveFileName(&parent, SimulationWindow::tr("Bild speichern"),
+                                                    proposedPath,
+                                                    SimulationWindow::tr("PNG-Bilder (*.png)"));
+            },
+            [](QWidget& parent, const QString& message) {
+                QMessageBox::warning(&parent, QStringLiteral("Orvani"), message);
+            }};
+}
+
 } // namespace
 
-SimulationWindow::SimulationWindow(const QString& language, Assembly assembly) {
+SimulationWindow::SimulationWindow(const QString& language, Assembly assembly)
+    : pacing_(SecondsOnTheSteadyClock, BusyDelay), pictureDialogs_(DesktopPictureDialogs()) {
     setWindowTitle(QStringLiteral("Orvani"));
     setWindowIcon(ProgramIcon());
     SetDesignedGeometry(places::RestoredWindow, places::PanelsExtent);
@@ -56,6 +101,7 @@ SimulationWindow::~SimulationWindow() = default;
 
 void SimulationWindow::CreateSimulation(const QString& language) {
     lettering_ = LetteringOf(language);
+    pacing_ = CalibratedPacing();
     lesson_ =
         std::make_unique<Lesson>(static_cast<LessonHost&>(*this), BuiltInSkyPictures(lettering_),
                                  BuiltInChartPicture(lettering_));
@@ -110,7 +156,11 @@ void SimulationWindow::WaitForInput() {
 }
 
 void SimulationWindow::Pace(std::int32_t speedBarPosition) {
-    BusyDelay(PacingCount(speedBarPosition));
+    pacing_.Pace(speedBarPosition);
+    if (++stepsSinceSpeedShown_ >= StepsPerSpeedShowing) {
+        stepsSinceSpeedShown_ = 0;
+        runPanel_->ShowSpeed();
+    }
 }
 
 CivilDate SimulationWindow::Today() const {
@@ -150,4 +200,24 @@ void SimulationWindow::ShowMeasurementLegends() {
     const bool shown = lesson_->CurrentChoices().measurementsShown;
     skyLegend_->Show(shown, SkyMeasurementColour(lesson_->Display().invertCount));
     chartLegend_->Show(shown, ChartMeasurementColour);
+}
+
+void SimulationWindow::SavePicture() {
+    // The picture as shown when the key was pressed; a run waits while the dialog shows.
+    const QImage picture = LessonPicture(*lesson_);
+    if (pictureFolder_.isEmpty())
+        pictureFolder_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString path = pictureDialogs_.askWhereToSave(
+        *this, QDir(pictureFolder_).filePath(ProposedPictureName(lesson_->Date())));
+    if (path.isEmpty())
+        return;
+    pictureFolder_ = QFileInfo(path).absolutePath();
+    const QString failure = SavePicturePng(picture, path);
+    if (!failure.isEmpty())
+        pictureDialogs_.tellFailure(*this, tr("Das Bild konnte nicht gespeichert werden:\n%1\n\n%2")
+                                               .arg(QDir::toNativeSeparators(path), failure));
+}
+
+void SimulationWindow::CopyPicture() {
+    QGuiApplication::clipboard()->setImage(LessonPicture(*lesson_));
 }

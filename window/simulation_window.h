@@ -10,6 +10,7 @@
 #include "pictures/picture_language.h"
 #include "platform/interface_language.h"
 #include "platform/main_window.h"
+#include "simulation/pacing_speed.h"
 #include "window/keys_help.h"
 #include "window/scaled_lesson_pictures.h"
 
@@ -63,6 +64,24 @@ class SimulationWindow : public MainWindow, private LessonHost {
     const Lesson& Engine() const { return *lesson_; }
     Lesson& Engine() { return *lesson_; }
 
+    // What the picture's keys ask and tell the user: the file to save to (the desktop's
+    // file dialog, proposing `proposedPath`; an empty text when the user cancels), and
+    // that saving failed. Tests give their own in place of the dialogs.
+    struct PictureDialogs {
+        std::function<QString(QWidget& parent, const QString& proposedPath)> askWhereToSave;
+        std::function<void(QWidget& parent, const QString& message)> tellFailure;
+    };
+    void SetPictureDialogs(PictureDialogs dialogs) { pictureDialogs_ = std::move(dialogs); }
+
+    // Ctrl+S: the picture of the sky and the chart as shown (window/lesson_picture.h),
+    // saved as PNG where the user chooses, the date shown proposed as its name.
+    void SavePicture();
+    // Ctrl+Shift+C: the same picture on the clipboard.
+    void CopyPicture();
+
+    // The speed bar's positions as days a second, measured on this machine.
+    const PacingMeter& Pacing() const { return pacing_; }
+
   private:
     void CreateBackdrop();
     void CreateTitlePage(const QString& language);
@@ -78,6 +97,8 @@ class SimulationWindow : public MainWindow, private LessonHost {
     // the other keys' lines after them.
     void CreateKeysHelp(std::vector<KeysHelp::Row> rows, const QKeySequence& measurementsKey);
     void CreateSizeKeys();
+    static QKeySequence SavePictureKey();
+    static QKeySequence CopyPictureKey();
     static std::vector<QKeySequence> LargerKeys();
     static QKeySequence SmallerKey();
     static QKeySequence DesignedSizeKey();
@@ -136,6 +157,12 @@ class SimulationWindow : public MainWindow, private LessonHost {
     KeysHelp* keysHelp_ = nullptr;
 
     QDate today_ = QDate::currentDate();
+    PacingMeter pacing_;
+    // Day steps since the speed figure was last brought up to date.
+    int stepsSinceSpeedShown_ = 0;
+    PictureDialogs pictureDialogs_;
+    // Where the last picture was saved, proposed for the next.
+    QString pictureFolder_;
     PictureLanguage lettering_ = PictureLanguage::German;
     std::unique_ptr<Lesson> lesson_;
     std::unique_ptr<ScaledLayout> scaledLayout_;

@@ -57,7 +57,9 @@ void SimulationWindow::CreateTitlePage(const QString& language) {
 // goes back on top and covers the rest.
 void SimulationWindow::CreatePanels() {
     skyPanel_ = new SkyPanel(this, lesson_->Sky().Shown());
-    runPanel_ = new RunPanel(this, *lesson_);
+    runPanel_ = new RunPanel(
+        this, *lesson_, pacing_,
+        QLocale(lettering_ == PictureLanguage::English ? QLocale::English : QLocale::German));
     datePanel_ = new DatePanel(this, *lesson_);
     chartPanel_ = new ChartPanel(this, lesson_->Chart().Shown());
     orbitViewPanel_ = new OrbitViewPanel(this, *lesson_);

@@ -49,7 +49,7 @@ TEST(AccessibleNames, EveryControlHasOneAndCaptionedControlsTheirCaption) {
     CollectControls(&form, controls);
     // The designed control tree, the keys help and the two measurement legends (beneath
     // the sky and in the chart's header), the window excluded.
-    ASSERT_EQ(controls.size(), 46u);
+    ASSERT_EQ(controls.size(), 47u);
     for (QWidget* control : controls) {
         const QString name = AccessibleText(control, QAccessible::Name);
         EXPECT_FALSE(name.trimmed().isEmpty()) << Described(control);
@@ -82,7 +82,7 @@ const SpecialControl SpecialControls[] = {
      [](SimulationWindow& f) -> QWidget* { return Control<ReadOnlyField>(f, "yearField"); }, "Jahr",
      ""},
     {"speedBar", [](SimulationWindow& f) -> QWidget* { return Control<QScrollBar>(f, "speedBar"); },
-     "Simulationsgeschwindigkeit", ""},
+     "Simulationsgeschwindigkeit", "Wie schnell die Simulation läuft: weiter rechts schneller"},
     {"skyView",
      [](SimulationWindow& f) -> QWidget* { return Control<LessonImageView>(f, "skyView"); },
      "Himmelsansicht", "Himmelsansicht: der Stern auf seiner Bahn um das Schwarze Loch"},

@@ -229,6 +229,9 @@ describe('the keys', () => {
             ['manyRevolutionsButton', 'Taste: Umschalt+F5 (nur, wenn kein Umlauf läuft oder pausiert)'],
             ['pauseButton', 'Tasten: Bild ab oder Pause'], ['newButton', 'Taste: Alt+N'],
             ['invertButton', 'Taste: Strg+I'], ['infoButton', 'Taste: F1'], ['endButton', 'Taste: Alt+Q'],
+            ['savePictureButton', 'Taste: Strg+S'],
+            ['speedBar', 'Wie schnell die Simulation läuft: weiter rechts schneller\nTasten: Rechts ' +
+                'oder Hoch schneller, Links oder Herunter langsamer, Pos1 ganz langsam, Ende ganz schnell'],
         ];
         for (const [id, tip] of tips)
             assert.equal(await page.getAttribute(`#${id}`, 'title'), tip, id);
@@ -279,7 +282,7 @@ const accessible = {
         ['textbox', 'Tag'], ['textbox', 'Monat'], ['textbox', 'Jahr'],
         ['checkbox', 'bei heutigem Datum anhalten'], ['checkbox', 'Messdaten'],
         ['radio', 'unsichtbar'], ['radio', 'sichtbar'], ['radio', 'sichtbar mit Koordinatensystem'],
-        ['radio', 'ein'], ['radio', 'aus'], ['image', 'Himmelsansicht'],
+        ['radio', 'ein'], ['radio', 'aus'], ['image', 'Himmelsansicht'], ['button', 'Bild speichern'],
     ],
 };
 
@@ -329,6 +332,105 @@ describe('both languages', () => {
             assert.deepEqual([titleWidth, titleHeight], [988, 590]);
             assert.ok(linesInside, 'the title page\'s lines run past its right edge');
             assert.equal(await page.evaluate(() => document.documentElement.lang), language);
+            page.checkQuiet();
+            await page.context().close();
+        });
+});
+
+// The picture the desktop saves (window/lesson_picture.h), from the native engine's
+// frames: the sky, and the chart to its right with their bottom edges level, the panels'
+// grey above it; the sky alone while the chart is hidden. As 0xffRRGGBB, row by row.
+function expectedPicture(language, name) {
+    const sky = nativeFrame(language, name, 'sky');
+    if (!scenarios.get(name).includes('chartShown'))
+        return {width: 500, height: 700, pixels: sky};
+    const chart = nativeFrame(language, name, 'chart');
+    const pixels = Buffer.alloc(1000 * 700 * 4);
+    for (let y = 0; y < 700; ++y) {
+        sky.copy(pixels, y * 4000, y * 2000, (y + 1) * 2000);
+        if (y < 700 - 306)
+            for (let x = 500; x < 1000; ++x)
+                pixels.writeUInt32LE(0xffd6d6d6, (y * 1000 + x) * 4);
+        else
+            chart.copy(pixels, y * 4000 + 2000, (y - 394) * 2000, (y - 393) * 2000);
+    }
+    return {width: 1000, height: 700, pixels};
+}
+
+// A PNG file's pixels, decoded by the browser, as 0xffRRGGBB.
+async function decodedPng(page, file) {
+    const [width, height, base64] = await page.evaluate(async data => {
+        const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${data}`)).blob());
+        const canvas = Object.assign(document.createElement('canvas'), {width: image.width, height: image.height});
+        const context = canvas.getContext('2d', {willReadFrequently: true});
+        context.drawImage(image, 0, 0);
+        const rgba = context.getImageData(0, 0, image.width, image.height).data;
+        let text = '';
+        for (let i = 0; i < rgba.length; i += 4)
+            text += String.fromCharCode(rgba[i + 2], rgba[i + 1], rgba[i], rgba[i + 3]);
+        return [image.width, image.height, btoa(text)];
+    }, readFileSync(file).toString('base64'));
+    return {width, height, pixels: Buffer.from(base64, 'base64')};
+}
+
+describe('the picture and the speed figure', () => {
+    for (const [language, name, locale] of [['de', 'chart-after-revolution', 'de-DE'],
+                                            ['de', 'inverted-orbit', 'de-DE'],
+                                            ['en', 'chart-after-revolution', 'en-GB']])
+        test(`the button and Ctrl+S download the sky and the chart as shown (${name}, ${language})`, async () => {
+            const page = await openPage(locale);
+            await give(page, scenarios.get(name));
+            const [day, month, year] = readFileSync(join(frames, language, `${name}.date`), 'utf8').split('.');
+            const fileName = `orvani-${year}-${month.padStart(2, '0')}-${day.padStart(2, '0')}.png`;
+            const expected = expectedPicture(language, name);
+            for (const save of [() => page.click('#savePictureButton'), () => page.keyboard.press('Control+S')]) {
+                const [download] = await Promise.all([page.waitForEvent('download'), save()]);
+                assert.equal(download.suggestedFilename(), fileName);
+                const picture = await decodedPng(page, await download.path());
+                assert.deepEqual([picture.width, picture.height], [expected.width, expected.height]);
+                let differing = 0;
+                for (let i = 0; i < expected.pixels.length; i += 4)
+                    differing += picture.pixels.readUInt32LE(i) !== expected.pixels.readUInt32LE(i);
+                assert.equal(differing, 0, `${differing} pixels of the picture differ`);
+            }
+            page.checkQuiet();
+            await page.context().close();
+        });
+
+    // The page's pacing waits a set time per iteration (53 ns), so before any run the
+    // figures are those of the pacing alone; at the right end there is none until a run
+    // has measured a day step's own work.
+    for (const [locale, figures] of [
+        ['de-DE', {95: '377 Tage/s', 0: '18,9 Tage/s', 50: '37,7 Tage/s', 99: '1.890 Tage/s',
+                   100: 'so schnell wie möglich', unit: 'Tage/s'}],
+        ['en-GB', {95: '377 days/s', 0: '18.9 days/s', 50: '37.7 days/s', 99: '1,890 days/s',
+                   100: 'as fast as possible', unit: 'days/s'}]])
+        test(`the speed figure follows the bar (${locale})`, async () => {
+            const page = await openPage(locale);
+            await give(page, ['simulation']);
+            const figureIs = text => page.waitForFunction(
+                expected => document.getElementById('speedFigure').textContent === expected, text);
+            await figureIs(figures[95]);
+            await page.focus('#speedBar');
+            await page.keyboard.press('Home');
+            await figureIs(figures[0]);
+            for (const position of [50, 99]) {
+                await page.evaluate(value => {
+                    const bar = document.getElementById('speedBar');
+                    bar.value = value;
+                    bar.dispatchEvent(new Event('input'));
+                }, position);
+                await figureIs(figures[position]);
+            }
+            await page.keyboard.press('End');
+            await figureIs(figures[100]);
+            await page.click('#oneRevolutionButton');
+            await untilIdle(page);
+            await page.waitForFunction(unit => document.getElementById('speedFigure').textContent.endsWith(unit),
+                                       figures.unit);
+            const fastest = await page.textContent('#speedFigure');
+            const number = Number(fastest.split(' ')[0].replace(/[.,]/g, ''));
+            assert.ok(number > 1890, `without pacing faster than at 99: ${fastest}`);
             page.checkQuiet();
             await page.context().close();
         });

@@ -60,9 +60,9 @@ enum class State { Visible, Hidden, Checked, Unchecked, Disabled };
 struct Designed {
     const char* name;
     Kind kind;
-    const char* parent; // "window" for the window itself
-    QRect geometry;     // labels: position only, they fit their text
-    const char* caption;
+    const char* parent;  // "window" for the window itself
+    QRect geometry;      // labels that fit their text: position only (At)
+    const char* caption; // none where it is measured (the speed figure)
     State state;
     int tab; // position in the parent's tab order; -1 for none
 };
@@ -82,6 +82,7 @@ const std::vector<Designed> ControlTree = {
     {"runPanel", Kind::Panel, "window", places::RunPanel, "", State::Visible, 2},
     {"speedLabel", Kind::Label, "runPanel", At(places::SpeedLabel), "Simulationsgeschwindigkeit",
      State::Visible, -1},
+    {"speedFigure", Kind::Label, "runPanel", places::SpeedFigure, nullptr, State::Visible, -1},
     {"resumeButton", Kind::Button, "runPanel", places::PauseOrResumeButton, "Weiter", State::Hidden,
      5},
     {"endButton", Kind::Button, "runPanel", places::EndButton, "Ende", State::Visible, 7},
@@ -183,11 +184,13 @@ TEST_F(ControlTreeTest, EveryControlIsAsDesigned) {
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(KindOf(control), row.kind);
         EXPECT_EQ(control->parentWidget(), controls_.at(row.parent));
-        if (row.kind == Kind::Label)
+        if (row.kind == Kind::Label && row.geometry.isEmpty())
             EXPECT_EQ(control->pos(), row.geometry.topLeft());
         else
             EXPECT_EQ(control->geometry(), row.geometry);
-        EXPECT_EQ(CaptionOf(control), QString::fromUtf8(row.caption));
+        if (row.caption != nullptr) {
+            EXPECT_EQ(CaptionOf(control), QString::fromUtf8(row.caption));
+        }
         EXPECT_EQ(!control->isHidden(), row.state != State::Hidden);
         EXPECT_EQ(control->isEnabled(), row.state != State::Disabled);
         const std::optional<bool> checked = CheckedOf(control);

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -57,6 +59,15 @@ const TooltipCase Tooltips[] = {
     {"endButton", "Taste: Strg+Q", "Key: Ctrl+Q"},
 };
 
+// The speed bar's tooltip: what it does, and its keys in Qt's names.
+const std::string GermanSpeedBarTip =
+    "Wie schnell die Simulation läuft: weiter rechts schneller\n"
+    "Tasten: Rechts oder Hoch schneller, Links oder Herunter langsamer, Pos1 ganz langsam, "
+    "Ende ganz schnell";
+const std::string EnglishSpeedBarTip =
+    "How fast the simulation runs: further right is faster\n"
+    "Keys: Right or Up faster, Left or Down slower, Home slowest, End fastest";
+
 // A line of the keys table.
 struct KeyLine {
     std::string keys;
@@ -77,9 +88,16 @@ const std::vector<KeyLine> GermanKeysTable = {
     {"F1", "Info"},
     {"Strg+Q", "Ende"},
     {"Strg+M", "Messdaten ein und aus"},
+    {"Strg+S", "Bild von Himmel und RV-Kurve speichern"},
+    {"Strg+Umschalt+C", "Bild von Himmel und RV-Kurve kopieren"},
     {"F11", "Vollbild ein und aus (auch Escape verlässt es)"},
     {"Strg++ oder Strg+-", "größer und kleiner (im Vollbild so groß wie der Bildschirm)"},
     {"Strg+0", "ursprüngliche Größe"},
+    {"Tab", "von Bedienelement zu Bedienelement (Umschalt+Tab zurück)"},
+    {"Rechts oder Hoch", "schneller (auf dem Regler der Simulationsgeschwindigkeit)"},
+    {"Links oder Herunter", "langsamer (auf dem Regler der Simulationsgeschwindigkeit)"},
+    {"Pos1 oder Ende", "ganz langsam oder ganz schnell (auf dem Regler der "
+                       "Simulationsgeschwindigkeit)"},
     {"Umschalt+F1 oder ?", "diese Übersicht der Tasten"},
 };
 
@@ -92,9 +110,15 @@ const std::vector<KeyLine> EnglishKeysTable = {
     {"F1", "Info"},
     {"Ctrl+Q", "Quit"},
     {"Ctrl+M", "Measurements on and off"},
+    {"Ctrl+S", "Save a picture of the sky and the RV curve"},
+    {"Ctrl+Shift+C", "Copy a picture of the sky and the RV curve"},
     {"F11", "Full screen on and off (Escape also leaves it)"},
     {"Ctrl++ or Ctrl+-", "Larger and smaller (in full screen as large as the screen)"},
     {"Ctrl+0", "Original size"},
+    {"Tab", "From control to control (Shift+Tab back)"},
+    {"Right or Up", "Faster (on the simulation speed bar)"},
+    {"Left or Down", "Slower (on the simulation speed bar)"},
+    {"Home or End", "Slowest or fastest (on the simulation speed bar)"},
     {"Shift+F1 or ?", "this table of keys"},
 };
 
@@ -122,6 +146,7 @@ TEST_F(KeyTooltips, NameTheKeysInGermanWithQtsGermanKeyNames) {
     for (const TooltipCase& tooltip : Tooltips)
         EXPECT_EQ(Control<QPushButton>(form, tooltip.button)->toolTip().toStdString(),
                   tooltip.german);
+    EXPECT_EQ(Control<QScrollBar>(form, "speedBar")->toolTip().toStdString(), GermanSpeedBarTip);
     EXPECT_EQ(KeysTable(form), GermanKeysTable);
 }
 
@@ -133,6 +158,12 @@ TEST_F(KeyTooltips, NameTheKeysInEnglish) {
     for (const TooltipCase& tooltip : Tooltips)
         EXPECT_EQ(Control<QPushButton>(form, tooltip.button)->toolTip().toStdString(),
                   tooltip.english);
+    EXPECT_EQ(Control<QScrollBar>(form, "speedBar")->toolTip().toStdString(), EnglishSpeedBarTip);
+    // The speed figure with a decimal point and grouping by commas.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{1,3}(,\\d{3})*(\\.\\d)? days/s$"))
+                    .match(Control<QLabel>(form, "speedFigure")->text())
+                    .hasMatch())
+        << Control<QLabel>(form, "speedFigure")->text().toStdString();
     EXPECT_EQ(KeysTable(form), EnglishKeysTable);
 }
 
