@@ -154,7 +154,9 @@ describe('the page shows the native engine\'s frames and dates', () => {
 describe('runs as on the desktop', () => {
     test('a run nested in a run, paused, continued and ended by "Neu"', async () => {
         const page = await openPage('de-DE');
-        await give(page, ['simulation', 'fastest']);
+        // At the start's speed: at full speed the first revolution may be over before the
+        // second click on a busy machine, and no run would nest.
+        await give(page, ['simulation']);
         await page.click('#oneRevolutionButton');
         await page.click('#manyRevolutionsButton');
         await page.waitForFunction(() => window.orvani.runs === 2);

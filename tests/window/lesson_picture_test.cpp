@@ -79,8 +79,10 @@ TEST_P(SavedPicture, IsTheShownSkyAndChartPixelForPixel) {
     if (c.chartShown)
         Click(Control<QRadioButton>("chartShownButton"));
     RunDaySteps(400);
-    for (int step = 0; step < c.largerSteps; ++step)
+    for (int step = 0; step < c.largerSteps; ++step) {
         Press(Qt::Key_Plus, Qt::ControlModifier);
+        WaitForLessonSize();
+    }
     const double scale = Engine().Scale();
     ASSERT_DOUBLE_EQ(scale, 1.0 + 0.25 * c.largerSteps);
 
