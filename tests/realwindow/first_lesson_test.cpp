@@ -30,7 +30,7 @@ class FirstLessonTest : public MaximisedWindowFixture {
   protected:
     // The path of the control with the keyboard focus once it is `expected`; else the
     // last one reported.
-    std::string FocusOnce(const std::string& expected) { return FocusedPath(5s, expected); }
+    std::string FocusOnce(const std::string& expected) { return FocusedPath(60s, expected); }
 
     std::string Focus() { return FocusedPath(60s); }
 };

@@ -12,6 +12,7 @@
 #include "window_places.h"
 #include "x_server.h"
 
+#include <QPainter>
 #include <optional>
 
 namespace {
@@ -46,6 +47,8 @@ class ScreenFitTest : public AcceptanceTest, public testing::WithParamInterface<
             },
             60s);
         EndProgram();
+        // The speed figure is measured anew at each start.
+        QPainter(&panels).fillRect(place::SpeedFigure, Qt::magenta);
         return panels;
     }
 

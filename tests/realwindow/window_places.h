@@ -49,6 +49,9 @@ inline const QRect OneRevolution = In(RunPanel, places::OneRevolutionButton);
 inline const QRect ManyRevolutions = In(RunPanel, places::ManyRevolutionsButton);
 inline const QRect PauseOrContinue = In(RunPanel, places::PauseOrResumeButton);
 inline const QRect End = In(RunPanel, places::EndButton);
+// The days a second the speed bar gives, as measured on the machine: it differs from one
+// start of the program to the next.
+inline const QRect SpeedFigure = In(RunPanel, places::SpeedFigure);
 inline const QRect New = In(RunPanel, places::NewButton);
 inline const QRect Info = In(RunPanel, places::InfoButton);
 inline const QRect SpeedBar = In(RunPanel, places::SpeedBar);
