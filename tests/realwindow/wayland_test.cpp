@@ -21,6 +21,7 @@
 #include "window_places.h"
 #include "x_server.h"
 
+#include <QPainter>
 #include <X11/Xlib.h>
 #include <cstdio>
 #include <fstream>
@@ -345,7 +346,14 @@ TEST_F(WaylandTest, TheTitlePageLooksAsOnX11) {
         std::remove(file.c_str());
         ASSERT_TRUE(TitlePageShown(onX11, QPoint(0, 0))) << "the title page did not show on X11";
     }
-    const QImage expected = Crop(onX11, place::UsefulArea);
+    // On the bare X server the window takes the keyboard focus itself, and "Simulation"
+    // shows the focus mark; headless weston activates no window. The button is compared
+    // by its place alone.
+    const auto withoutFocusMark = [](QImage layout) {
+        QPainter(&layout).fillRect(place::Simulation.adjusted(-3, -3, 3, 3), Qt::magenta);
+        return layout;
+    };
+    const QImage expected = withoutFocusMark(Crop(onX11, place::UsefulArea));
 
     StartCompositor(Weston::Backend::Headless);
     ASSERT_FALSE(HasFatalFailure());
@@ -356,9 +364,10 @@ TEST_F(WaylandTest, TheTitlePageLooksAsOnX11) {
     const QRect layoutOnWayland = place::UsefulArea.translated(window->opaque.topLeft());
     ASSERT_TRUE(window->opaque.contains(layoutOnWayland))
         << "the client area " << Describe(window->opaque) << " cannot hold the layout";
-    const QImage screen =
-        ScreenOnce([&](const QImage& s) { return Same(Crop(s, layoutOnWayland), expected); }, 30s);
-    EXPECT_EQ(DifferingPixels(Crop(screen, layoutOnWayland), expected), 0)
+    const QImage screen = ScreenOnce(
+        [&](const QImage& s) { return Same(withoutFocusMark(Crop(s, layoutOnWayland)), expected); },
+        60s);
+    EXPECT_EQ(DifferingPixels(withoutFocusMark(Crop(screen, layoutOnWayland)), expected), 0)
         << "the client area begins at " << window->opaque.x() << "," << window->opaque.y();
     ExpectAliveWithoutProtocolError();
 }

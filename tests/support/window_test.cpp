@@ -113,4 +113,6 @@ void WindowTest::WaitForLessonSize() {
     while (!window_->LessonSizeSettled() && !limit.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
     ASSERT_TRUE(window_->LessonSizeSettled()) << "the pictures of the new size never came";
+    // What taking them asked to be repainted.
+    DispatchPendingEvents();
 }
