@@ -145,7 +145,8 @@ TEST_F(MeasurementsTest, MarksAppearWithTheirDatesAndGoWithTheSwitch) {
     // After one revolution, 19 May 2018: all of them, the chart's over the curve.
     ClickAt(place::OneRevolution.center());
     MovePointerAway();
-    screen = WaitForSkyStill([](const QImage& sky) { return sky.pixel(StarPixel) == Yellow; }, 180s);
+    screen =
+        WaitForSkyStill([](const QImage& sky) { return sky.pixel(StarPixel) == Yellow; }, 180s);
     ASSERT_EQ(DateShown(), (ShownDate{"19", "5", "2018"}));
     const QDate end(2018, 5, 19);
     EXPECT_EQ(DifferingPixels(Crop(screen, place::SkyView),
