@@ -50,6 +50,15 @@ class ShortcutKeysTest : public AcceptanceTest {
         PressKey("F5");
     }
 
+    // The same at the start's speed: a revolution takes long enough that a key pressed
+    // after a look at the date still comes during it, under the sanitizers too (reading
+    // the date through the accessibility bus takes seconds there).
+    void StartRevolutionByKey() {
+        OpenSimulationForKeys();
+        ASSERT_FALSE(HasFatalFailure());
+        PressKey("F5");
+    }
+
     // A revolution at full speed takes seconds, but well over a minute under the
     // sanitizers on a busy machine: the limits only bound a failing case.
     void WaitForYear(int year) {
@@ -93,7 +102,7 @@ class RunKeyDuringARevolutionTest : public ShortcutKeysTest,
 
 TEST_P(RunKeyDuringARevolutionTest, ChangesNothing) {
     const RunKeyDuringARevolution& key = GetParam();
-    StartRevolutionByKeyAtFullSpeed();
+    StartRevolutionByKey();
     ASSERT_FALSE(HasFatalFailure());
     WaitForYear(2005);
     ASSERT_FALSE(HasFatalFailure());
