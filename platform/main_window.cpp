@@ -125,7 +125,16 @@ void MainWindow::ToggleFullScreen() {
 // for full screen; without one, the window takes the screen's whole area itself.
 void MainWindow::EnterFullScreen() {
     maximiseOnceNormal_ = false;
-    showFullScreen();
+    if (OnWayland()) {
+        showFullScreen();
+    } else {
+        // Maximised and full screen at once: the window manager is asked for full screen
+        // alone and goes there in one step, where showFullScreen() first asks it to
+        // restore the window's normal size, which then shows for a moment. Leaving full
+        // screen is again one step, back to the maximised window.
+        setWindowState(windowState() | Qt::WindowFullScreen);
+        activateWindow();
+    }
     if (!WindowManagerRuns() && screen() != nullptr)
         setGeometry(screen()->geometry());
 }
@@ -133,6 +142,7 @@ void MainWindow::EnterFullScreen() {
 void MainWindow::LeaveFullScreen() {
     if (!isFullScreen())
         return;
+    BeforeLeavingFullScreen();
     if (OnWayland()) {
         // Asked to go from full screen straight to maximised (Qt's wayland platform
         // sends "maximise" before "leave full screen"), weston 10 answers with no size,

@@ -42,6 +42,11 @@ class MainWindow : public QWidget {
     void LeaveFullScreen();
 
   protected:
+    // Called as the window asks to leave full screen, before it is smaller: what the
+    // window then shows stays on the screen, cut to the window's new size, until it has
+    // been repainted at that size.
+    virtual void BeforeLeavingFullScreen() {}
+
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -23,9 +23,10 @@ long double Clamped(long double residue) {
 
 } // namespace
 
-DrawingScale::DrawingScale(double factor) : factor_(factor) {
+DrawingScale::DrawingScale(double factor) : factor_(factor), penWidth_(1) {
     if (!(factor >= MinimumFactor && factor <= MaximumFactor))
         throw std::invalid_argument("drawing scale outside 0.25 to 8");
+    penWidth_ = LineWidth(1);
 }
 
 int DrawingScale::Start(int v) const {
@@ -49,6 +50,10 @@ int DrawingScale::LineWidth(int width) const {
     return std::max(1, Length(width));
 }
 
+int DrawingScale::Width(int width) const {
+    return width == 1 ? penWidth_ : LineWidth(width);
+}
+
 int DrawingScale::LineStart(int first, int width) const {
     return Across(first, width, 0.0L);
 }
@@ -62,7 +67,7 @@ int DrawingScale::PenStart(int pixel, long double residue) const {
 int DrawingScale::Across(int first, int width, long double residue) const {
     const long double s = factor_;
     const long double shift =
-        (s - 1.0L) * (first + width / 2.0L) + s * residue - (LineWidth(width) - width) / 2.0L;
+        (s - 1.0L) * (first + width / 2.0L) + s * residue - (Width(width) - width) / 2.0L;
     return NarrowToInt32(GuardedAdd<std::int64_t>(first, RoundHalfEven(shift)));
 }
 

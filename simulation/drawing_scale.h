@@ -50,6 +50,9 @@ class DrawingScale {
 
   private:
     int Across(int first, int width, long double residue) const;
+    int Width(int width) const;
 
     double factor_;
+    // LineWidth(1), taken once: a pen's start is asked for at every sample of the orbit.
+    int penWidth_;
 };

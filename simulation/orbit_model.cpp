@@ -22,15 +22,21 @@ std::int64_t RoundHalfEven(long double value) {
     return llrintl(value);
 }
 
-SkyOffset SkyOffsetAt(long double theta, long double omega) {
+SkyProjection::SkyProjection(long double omega) : cosOmega_(cosl(omega)), sinOmega_(sinl(omega)) {}
+
+SkyOffset SkyProjection::At(long double theta) const {
     const long double r = SemiLatusRectum / (1.0L + Eccentricity * cosl(theta));
     const long double a = r * cosl(theta);
     const long double b = r * sinl(theta);
-    const long double x = a * cosl(omega) - b * sinl(omega);
-    const long double y = (a * sinl(omega) + b * cosl(omega)) * cosl(Inclination);
+    const long double x = a * cosOmega_ - b * sinOmega_;
+    const long double y = (a * sinOmega_ + b * cosOmega_) * cosl(Inclination);
     const long double u = x * cosl(NodeAngle) - y * sinl(NodeAngle);
     const long double v = x * sinl(NodeAngle) + y * cosl(NodeAngle);
     return {u, v};
+}
+
+SkyOffset SkyOffsetAt(long double theta, long double omega) {
+    return SkyProjection(omega).At(theta);
 }
 
 SkyPixel StarPixel(long double theta, long double omega) {

@@ -28,6 +28,19 @@ struct SkyOffset {
 // The star's offset for true anomaly θ and argument of periapsis ω.
 SkyOffset SkyOffsetAt(long double theta, long double omega);
 
+// The orbit's orientation on the sky for one argument of periapsis ω, its sine and
+// cosine taken once: a path of many points at one ω costs half the trigonometry.
+// At(θ) is SkyOffsetAt(θ, ω) to the last bit.
+class SkyProjection {
+  public:
+    explicit SkyProjection(long double omega);
+    SkyOffset At(long double theta) const;
+
+  private:
+    long double cosOmega_;
+    long double sinOmega_;
+};
+
 // The star's pixel for true anomaly θ and argument of periapsis ω: SkyOffsetAt scaled to
 // pixels and rounded. Throws IntegerOverflowError or RangeError if the pixel cannot be
 // represented.

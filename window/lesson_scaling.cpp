@@ -78,12 +78,14 @@ void SimulationWindow::TakeLessonScale(double scale, LessonPictures pictures) {
 }
 
 // In full screen the lesson stands in the middle of the screen; in a window at the
-// top-left corner, where it stands at its designed size.
+// top-left corner, where it stands at its designed size. While the window is on its way
+// into full screen or out of it, the lesson stays at that corner: the window manager
+// may show the window at sizes between, whose top left shows it whole.
 void SimulationWindow::PlaceLesson() {
     if (scaledLayout_ == nullptr)
         return;
     QPoint origin;
-    if (isFullScreen()) {
+    if (isFullScreen() && FillsItsScreen() && !leavingFullScreen_) {
         const QSize lesson =
             ScaledPlace(QRect(QPoint(0, 0), places::LessonExtent), lessonScale_).size();
         origin = QPoint(std::max(0, (width() - lesson.width()) / 2),
@@ -110,6 +112,7 @@ void SimulationWindow::FollowWindowSize() {
     if (isFullScreen() != inFullScreen_) {
         inFullScreen_ = isFullScreen();
         scaleChosen_ = false;
+        leavingFullScreen_ = false;
     }
     if (scaleChosen_)
         PlaceLesson();
@@ -121,6 +124,18 @@ void SimulationWindow::FollowWindowSize() {
         // Full screen is asked for, but the window has not grown yet: the lesson stays
         // as it is until it has, so that it is drawn once, at the size it keeps.
         PlaceLesson();
+}
+
+// The window shrinks first and repaints after, and meanwhile the screen shows the top
+// left of what it held. The lesson is therefore shown at its designed size and place
+// first, so that the smaller window shows it whole from the start.
+void SimulationWindow::BeforeLeavingFullScreen() {
+    if (lesson_ == nullptr)
+        return;
+    leavingFullScreen_ = true;
+    scaleChosen_ = false;
+    SetLessonScale(1.0);
+    repaint();
 }
 
 bool SimulationWindow::FillsItsScreen() const {

@@ -138,6 +138,7 @@ class SimulationWindow : public MainWindow, private LessonHost {
     void FollowWindowSize();
 
   protected:
+    void BeforeLeavingFullScreen() override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -172,6 +173,8 @@ class SimulationWindow : public MainWindow, private LessonHost {
     double placedScale_ = 1.0;
     QPoint placedOrigin_;
     bool inFullScreen_ = false;
+    // Full screen is being left: the lesson already stands where the window will show it.
+    bool leavingFullScreen_ = false;
     // The keys have chosen the scale since full screen was entered or left.
     bool scaleChosen_ = false;
 };

@@ -230,14 +230,13 @@ class CleanSwitchTest : public WindowManagerFixture {
     CleanSwitchTest() : WindowManagerFixture(Screen1080) {}
     static inline const QSize Screen1080{1920, 1080};
 
-    // While the window manager moves and resizes the window, the X server shows for a
-    // moment what the window held before (there is no compositor), until the program has
-    // repainted; on this machine one reading in about ten, two in a row at times. The
-    // readings that show neither lesson are counted and kept, not failed: a test must not
-    // fail at random. The program's own part, the lesson never shown at a third size or
-    // half changed, holds in the readings that show a lesson.
+    // Every reading shows one of the two lessons whole: the program keeps the lesson at
+    // the window's top left until the window has its new size, so that the sizes the
+    // window manager shows on the way cut nothing off. The first reading that shows
+    // neither is kept as a picture.
     void ExpectClean(const Switch& seen, const char* what) {
         EXPECT_GE(seen.millisecondsToArrival, 0) << what << ": the new size never showed";
+        EXPECT_EQ(seen.neither, 0) << what << ": readings that showed neither lesson";
         if (!seen.firstStrange.isNull()) {
             const std::string file =
                 std::string(ORVANI_TEST_OUTPUT_DIR) + "/CleanSwitch." + std::string(what) + ".png";
@@ -253,8 +252,8 @@ class CleanSwitchTest : public WindowManagerFixture {
 
 // F11 and F11 again on a 1920 × 1080 projector under openbox, the screen read every
 // 50 ms: each reading shows the lesson whole at its designed size (wherever the window
-// has it while it grows) or the lesson at 1.48 times whole in the middle of the screen,
-// or, counted, a window manager's moment; and the time from the key to the new size.
+// has it while it grows) or the lesson at 1.48 times whole in the middle of the screen;
+// and the time from the key to the new size.
 TEST_F(CleanSwitchTest, F11AndBackFollowedEvery50Milliseconds) {
     LaunchProgram();
     ASSERT_FALSE(HasFatalFailure());
@@ -289,9 +288,12 @@ TEST_F(CleanSwitchTest, F11AndBackFollowedEvery50Milliseconds) {
     });
     ASSERT_EQ(DarkRun(designed, skyMiddle).second, 500) << "the simulation did not show";
 
-    // Inside the backdrop's outline, which runs round the window's edge, not the lesson's.
+    // Inside the backdrop's outline, which runs round the window's edge, not the lesson's,
+    // and without the backdrop's margin right of the panels: on its way into full screen
+    // the window manager may show the window at its restored width, 1021 pixels, whose
+    // edge and outline lie there.
     const LessonLook atDesignedSize(
-        Crop(designed, QRect(client, LessonExtent).adjusted(1, 1, 0, 0)));
+        Crop(designed, QRect(client, LessonExtent).adjusted(1, 1, -8, 0)));
     ASSERT_GT(atDesignedSize.skyCorner.x(), 0) << "no sky view in the designed lesson";
     const double fit = Fitting(Screen1080);
     const QRect fitted = LessonInFullScreen(Screen1080, fit);
