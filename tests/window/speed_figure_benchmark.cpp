@@ -78,7 +78,12 @@ int main(int argc, char** argv) {
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
     std::printf("pacing iteration (calibrated): %.2f ns\n",
                 *form.Pacing().IterationSeconds() * 1e9);
-    std::printf("position  shown before  measured run  shown after  before/run  after/run\n");
+    // Before any run the figure knows the pacing alone, not yet a day step's own work.
+    Control<QScrollBar>(form, "speedBar")->setValue(99);
+    DispatchPendingEvents();
+    std::printf("shown at 99 before any run: %.1f\n", Figure(form));
+    std::printf("position  shown before  measured run  shown after  before/run  after/run  "
+                "iteration  step's work\n");
     for (const int position : {0, 50, 90, 99}) {
         Control<QScrollBar>(form, "speedBar")->setValue(position);
         DispatchPendingEvents();
@@ -88,8 +93,10 @@ int main(int argc, char** argv) {
         Control<QScrollBar>(form, "speedBar")->setValue(position);
         DispatchPendingEvents();
         const double after = Figure(form);
-        std::printf("%8d  %12.1f  %12.1f  %11.1f  %+9.1f%%  %+8.1f%%\n", position, before, measured,
-                    after, (before / measured - 1.0) * 100.0, (after / measured - 1.0) * 100.0);
+        std::printf("%8d  %12.1f  %12.1f  %11.1f  %+9.1f%%  %+8.1f%%  %6.2f ns  %8.1f us\n",
+                    position, before, measured, after, (before / measured - 1.0) * 100.0,
+                    (after / measured - 1.0) * 100.0, *form.Pacing().IterationSeconds() * 1e9,
+                    *form.Pacing().StepWorkSeconds() * 1e6);
     }
     std::printf("step's own work (mean): %.1f us\n", *form.Pacing().StepWorkSeconds() * 1e6);
     return 0;
