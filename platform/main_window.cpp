@@ -125,6 +125,7 @@ void MainWindow::ToggleFullScreen() {
 // for full screen; without one, the window takes the screen's whole area itself.
 void MainWindow::EnterFullScreen() {
     maximiseOnceNormal_ = false;
+    BeforeEnteringFullScreen();
     if (OnWayland()) {
         showFullScreen();
     } else {

@@ -46,6 +46,8 @@ class MainWindow : public QWidget {
     // window then shows stays on the screen, cut to the window's new size, until it has
     // been repainted at that size.
     virtual void BeforeLeavingFullScreen() {}
+    // Called as the window asks for full screen, before the window manager has made it so.
+    virtual void BeforeEnteringFullScreen() {}
 
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,10 +4,10 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
-BackgroundPictureDrawing::BackgroundPictureDrawing(PictureLanguage lettering, Delivery deliver)
-    : lettering_(lettering), deliver_(std::move(deliver)) {
+BackgroundPictureDrawing::BackgroundPictureDrawing(Drawing draw, Delivery deliver)
+    : draw_(std::move(draw)), deliver_(std::move(deliver)) {
     connect(&watcher_, &QFutureWatcher<LessonPictures>::finished, this,
-            &BackgroundPictureDrawing::Drawn);
+            &BackgroundPictureDrawing::Finished);
 }
 
 BackgroundPictureDrawing::~BackgroundPictureDrawing() {
@@ -19,8 +19,16 @@ BackgroundPictureDrawing::~BackgroundPictureDrawing() {
 
 void BackgroundPictureDrawing::Request(double scale) {
     wanted_ = scale;
-    if (!drawing_)
+    if (kept_ && kept_->scale == scale)
+        HandOverKept();
+    else if (!drawing_)
         StartDrawing(scale);
+}
+
+void BackgroundPictureDrawing::Prepare(double scale) {
+    if (drawing_ || (kept_ && kept_->scale == scale))
+        return;
+    StartDrawing(scale);
 }
 
 void BackgroundPictureDrawing::Cancel() {
@@ -29,19 +37,28 @@ void BackgroundPictureDrawing::Cancel() {
 
 void BackgroundPictureDrawing::StartDrawing(double scale) {
     drawing_ = scale;
-    watcher_.setFuture(QtConcurrent::run(DrawLessonPictures, lettering_, scale));
+    watcher_.setFuture(QtConcurrent::run(draw_, scale));
 }
 
-void BackgroundPictureDrawing::Drawn() {
+void BackgroundPictureDrawing::Finished() {
     const double drawn = *drawing_;
     drawing_.reset();
-    if (wanted_ && *wanted_ != drawn) {
-        StartDrawing(*wanted_);
-        return;
-    }
-    if (!wanted_)
-        return;
-    wanted_.reset();
     // A drawing that failed is reported as every command's error is, and nothing changes.
-    RunGuarded([&] { deliver_(drawn, watcher_.future().takeResult()); });
+    std::optional<LessonPictures> pictures;
+    RunGuarded([&] { pictures = watcher_.future().takeResult(); });
+    if (pictures)
+        kept_ = Drawn{drawn, std::move(*pictures)};
+    if (wanted_ && *wanted_ != drawn)
+        StartDrawing(*wanted_);
+    else if (wanted_ && pictures)
+        HandOverKept();
+    else
+        wanted_.reset();
+}
+
+// The kept pictures stay kept: the window takes a copy.
+void BackgroundPictureDrawing::HandOverKept() {
+    const double scale = *wanted_;
+    wanted_.reset();
+    RunGuarded([&] { deliver_(scale, kept_->pictures); });
 }

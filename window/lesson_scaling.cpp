@@ -68,8 +68,29 @@ void SimulationWindow::SetLessonScale(double scale) {
     PlaceLesson();
 }
 
+namespace {
+
+// The window shows nothing while held, and everything it holds anew once let go: the
+// views show a change at once, and would otherwise show their new pictures in their old
+// places for a moment.
+class WindowUpdatesHeld {
+  public:
+    explicit WindowUpdatesHeld(QWidget& window) : window_(window) {
+        window_.setUpdatesEnabled(false);
+    }
+    ~WindowUpdatesHeld() { window_.setUpdatesEnabled(true); }
+    WindowUpdatesHeld(const WindowUpdatesHeld&) = delete;
+    WindowUpdatesHeld& operator=(const WindowUpdatesHeld&) = delete;
+
+  private:
+    QWidget& window_;
+};
+
+} // namespace
+
 // Everything changes at once: the lesson's pictures, the title page and the places.
 void SimulationWindow::TakeLessonScale(double scale, LessonPictures pictures) {
+    const WindowUpdatesHeld held(*this);
     // Where the pictures do not fit the scale, the lesson keeps its size.
     lesson_->SetScale(scale, std::move(pictures.sky), std::move(pictures.chart));
     lessonScale_ = scale;
@@ -124,6 +145,13 @@ void SimulationWindow::FollowWindowSize() {
         // Full screen is asked for, but the window has not grown yet: the lesson stays
         // as it is until it has, so that it is drawn once, at the size it keeps.
         PlaceLesson();
+}
+
+// The pictures for the whole screen are drawn while the window manager makes the window
+// full screen, not only once it has.
+void SimulationWindow::BeforeEnteringFullScreen() {
+    if (lesson_ != nullptr && screen() != nullptr)
+        pictureDrawing_->Prepare(FittingScale(screen()->geometry().size(), places::LessonExtent));
 }
 
 // The window shrinks first and repaints after, and meanwhile the screen shows the top

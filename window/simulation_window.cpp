@@ -112,7 +112,8 @@ void SimulationWindow::CreateSimulation(const QString& language) {
     ShowControlsMadeSinceShown();
     scaledLayout_ = std::make_unique<ScaledLayout>(*this);
     pictureDrawing_ = std::make_unique<BackgroundPictureDrawing>(
-        lettering_, [this](double scale, LessonPictures pictures) {
+        [lettering = lettering_](double scale) { return DrawLessonPictures(lettering, scale); },
+        [this](double scale, LessonPictures pictures) {
             TakeLessonScale(scale, std::move(pictures));
         });
     FollowWindowSize();

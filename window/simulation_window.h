@@ -138,6 +138,7 @@ class SimulationWindow : public MainWindow, private LessonHost {
     void FollowWindowSize();
 
   protected:
+    void BeforeEnteringFullScreen() override;
     void BeforeLeavingFullScreen() override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -297,13 +297,19 @@ TEST_F(CleanSwitchTest, F11AndBackFollowedEvery50Milliseconds) {
     ASSERT_GT(atDesignedSize.skyCorner.x(), 0) << "no sky view in the designed lesson";
     const double fit = Fitting(Screen1080);
     const QRect fitted = LessonInFullScreen(Screen1080, fit);
-    // The lesson in full screen as it will show, read once the switch is over.
+    // The lesson in full screen as it will show, read once the switch is over. The first
+    // switch draws the pictures; the rounds below take the ones kept from it.
+    const auto firstKey = std::chrono::steady_clock::now();
     PressKey("F11");
     const QPoint fittedSky = SkyInside(Screen1080, fit);
     const QImage full = grabOnce([&](const QImage& s) {
         return s.pixel(fittedSky) == DarkSky &&
                std::abs(DarkRun(s, fittedSky).second - Scaled(500, fit)) <= 1;
     });
+    std::printf("first F11: the new size showed within %lld ms of the key\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                           std::chrono::steady_clock::now() - firstKey)
+                                           .count()));
     PressKey("F11");
     ASSERT_TRUE(atDesignedSize.ShownOn(grabOnce([&](const QImage& s) {
         return atDesignedSize.ShownOn(s);
