@@ -1,4 +1,4 @@
-// The page's face of the lesson: places the controls from the desktop's layout table,
+// The page's face of the lesson: places the controls from the lesson's table of places,
 // shows the engine's images and texts, and queues the user's commands for the engine's
 // pump. Nothing here calls into the engine: it reads the queue between two day steps.
 import {places} from './places.js';
