@@ -29,6 +29,13 @@ enum class ControlKind {
     Picture,   // an image: the sky, the chart, the title page
 };
 
+// Which faces show a row.
+enum class Faces {
+    Both,
+    Desktop, // the window's own areas, and what the page does not show yet
+    Page,    // what only the browser shows
+};
+
 struct ControlPlace {
     int x = 0;
     int y = 0;
@@ -43,23 +50,25 @@ struct ControlPlaceRow {
     std::string_view parent;
     PlaceShape shape;
     ControlPlace place;
+    Faces faces = Faces::Both;
 };
 
 namespace control_places {
 
 using enum ControlKind;
 using enum PlaceShape;
+using enum Faces;
 
 inline constexpr std::array Rows = {
     // The client area of the restored window, in desktop coordinates: as wide as the
     // panels.
-    ControlPlaceRow{"RestoredWindow", Area, "", Box, {115, 190, 1021, 938}},
+    ControlPlaceRow{"RestoredWindow", Area, "", Box, {115, 190, 1021, 938}, Desktop},
     // Every panel with the backdrop's margin around it: what the restored window shows
     // at least where the screen has room for it.
-    ControlPlaceRow{"PanelsExtent", Area, "", Extent, {0, 0, 1021, 717}},
+    ControlPlaceRow{"PanelsExtent", Area, "", Extent, {0, 0, 1021, 717}, Desktop},
     // The lesson: every panel and the sky's legend beneath them, with the backdrop's
     // margin. Full screen enlarges it to the largest size at which it fits the screen.
-    ControlPlaceRow{"LessonExtent", Area, "", Extent, {0, 0, 1021, 730}},
+    ControlPlaceRow{"LessonExtent", Area, "", Extent, {0, 0, 1021, 730}, Desktop},
 
     // The panels, in the window.
     ControlPlaceRow{"SkyPanel", Panel, "", Box, {8, 8, 500, 700}},
@@ -70,7 +79,7 @@ inline constexpr std::array Rows = {
     ControlPlaceRow{"ChartPanel", Panel, "", Box, {512, 368, 500, 340}},
     ControlPlaceRow{"TitlePanel", Panel, "", Box, {8, 8, 1009, 705}},
     // The measurements' legend, on the window just beneath the sky.
-    ControlPlaceRow{"SkyLegend", Label, "", Spot, {8, 714}},
+    ControlPlaceRow{"SkyLegend", Label, "", Spot, {8, 714}, Desktop},
 
     ControlPlaceRow{"SkyView", Picture, "SkyPanel", Box, {0, 0, 500, 700}},
 
@@ -101,7 +110,7 @@ inline constexpr std::array Rows = {
     ControlPlaceRow{"MeasurementsBox", CheckBox, "DatePanel", Box, {24, 196, 161, 17}},
     // The browser's button that downloads the picture of the sky and the chart, beneath
     // the date fields (the desktop saves it with Ctrl+S).
-    ControlPlaceRow{"SavePictureButton", Button, "DatePanel", Box, {24, 90, 161, 22}},
+    ControlPlaceRow{"SavePictureButton", Button, "DatePanel", Box, {24, 90, 161, 22}, Page},
 
     ControlPlaceRow{"OrbitViewLabel", Label, "OrbitViewPanel", Spot, {92, 8}},
     ControlPlaceRow{"OrbitHiddenButton", Choice, "OrbitViewPanel", Box, {16, 32, 153, 17}},
@@ -115,7 +124,7 @@ inline constexpr std::array Rows = {
     // The chart lies below the caption strip.
     ControlPlaceRow{"ChartLabel", Label, "ChartPanel", Spot, {176, 8}},
     // The measurements' legend, in two lines left of the chart's caption.
-    ControlPlaceRow{"ChartLegend", Label, "ChartPanel", Spot, {8, 3}},
+    ControlPlaceRow{"ChartLegend", Label, "ChartPanel", Spot, {8, 3}, Desktop},
     ControlPlaceRow{"ChartView", Picture, "ChartPanel", Box, {0, 33, 500, 306}},
 
     ControlPlaceRow{"TitlePicture", Picture, "TitlePanel", Box, {10, 24, 988, 590}},

@@ -31,5 +31,9 @@ std::string ControlPlacesModule() {
                          "export const places = {\n";
     for (const ControlPlaceRow& row : control_places::Rows)
         module += " \"" + std::string(row.name) + "\": " + PlaceObject(row) + ",\n";
-    return module + "};\n";
+    module += "};\nexport const pageControls = [\n";
+    for (const ControlPlaceRow& row : control_places::Rows)
+        if (row.faces != Faces::Desktop)
+            module += " \"" + std::string(row.name) + "\",\n";
+    return module + "];\n";
 }

@@ -26,13 +26,19 @@ TEST(ControlPlacesModule, WritesEachShapeAsThePageReadsIt) {
              " \"LessonExtent\": {\"width\": 1021, \"height\": 730},\n",
          })
         EXPECT_EQ(Occurrences(module, line), 1) << line;
-    EXPECT_EQ(module.substr(module.size() - 3), "};\n");
+    EXPECT_EQ(module.substr(module.size() - 3), "];\n");
 }
 
-TEST(ControlPlacesModule, NamesEveryRowOnce) {
+TEST(ControlPlacesModule, NamesEveryRowOnceAndThePagesControlsInTheirList) {
     const std::string module = ControlPlacesModule();
-    for (const ControlPlaceRow& row : control_places::Rows)
-        EXPECT_EQ(Occurrences(module, " \"" + std::string(row.name) + "\": {"), 1) << row.name;
+    const std::string pageControls = module.substr(module.find("export const pageControls"));
+    for (const ControlPlaceRow& row : control_places::Rows) {
+        const std::string name(row.name);
+        EXPECT_EQ(Occurrences(module, " \"" + name + "\": {"), 1) << name;
+        EXPECT_EQ(Occurrences(pageControls, " \"" + name + "\",\n"),
+                  row.faces == Faces::Desktop ? 0 : 1)
+            << name;
+    }
 }
 
 } // namespace

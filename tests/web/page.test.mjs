@@ -6,6 +6,7 @@ import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {join} from 'node:path';
+import {pathToFileURL} from 'node:url';
 import {launchChromium, serveSite} from './browser.mjs';
 
 const site = process.env.ORVANI_SITE;
@@ -294,6 +295,27 @@ async function accessibleNames(page) {
     return nodes.filter(node => !node.ignored)
         .map(node => `${node.role?.value}: ${node.name?.value}`);
 }
+
+describe('the lesson\'s table of places', () => {
+    test('every control the page shows stands at its place, and no other', async () => {
+        const {places, pageControls} = await import(pathToFileURL(join(site, 'places.js')));
+        const page = await openPage('de-DE');
+        const placed = await page.evaluate(() => [...document.querySelectorAll('[data-place]')]
+            .map(element => ({name: element.dataset.place, left: element.style.left,
+                              top: element.style.top, width: element.style.width,
+                              height: element.style.height})));
+        const namesInPage = [...new Set(placed.map(control => control.name))].sort();
+        assert.deepEqual(namesInPage, [...pageControls].sort(),
+            'the controls in the page against the rows of the table the page shows');
+        const px = value => (value === undefined ? '' : `${value}px`);
+        for (const control of placed) {
+            const place = places[control.name];
+            assert.deepEqual([control.left, control.top, control.width, control.height],
+                [px(place.x), px(place.y), px(place.width), px(place.height)], control.name);
+        }
+        page.checkQuiet();
+    });
+});
 
 describe('both languages', () => {
     for (const language of ['de', 'en'])
