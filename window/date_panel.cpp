@@ -56,11 +56,13 @@ void DatePanel::CreateControls() {
     tabChain_ = {stopAtTodayBox_, resumeButton_, measurementsBox_};
 }
 
-// "Messdaten" is a command when the user clicks it; "Neu" leaves it as it is.
+// The check boxes are commands when the user clicks them (or presses Space on them):
+// `clicked`, not `toggled`, so that showing the lesson's choices in them sends nothing
+// back to the lesson.
 void DatePanel::ConnectCommands(Lesson& lesson) {
     ConnectGuarded(resumeButton_, &QPushButton::clicked, this,
                    [&lesson] { lesson.ResumeAfterDateStop(); });
-    ConnectGuarded(stopAtTodayBox_, &QCheckBox::toggled, this,
+    ConnectGuarded(stopAtTodayBox_, &QCheckBox::clicked, this,
                    [&lesson](bool chosen) { lesson.SetStopAtToday(chosen); });
     ConnectGuarded(measurementsBox_, &QCheckBox::clicked, this,
                    [&lesson](bool shown) { lesson.ShowMeasurements(shown); });
