@@ -1,6 +1,7 @@
 // The page's face of the lesson: places the controls from the lesson's table of places,
 // shows the engine's images and texts, and queues the user's commands for the engine's
 // pump. Nothing here calls into the engine: it reads the queue between two day steps.
+import {keys} from './keys.js';
 import {places} from './places.js';
 import {englishTexts} from './texts.js';
 import createEngine from './orvani_engine.js';
@@ -212,25 +213,6 @@ function connectControls(page) {
     }
 }
 
-// The desktop's keys, where the browser lets a page have them; Ctrl+N and Ctrl+Q the
-// browser keeps for itself, so Alt+N and Alt+Q stand in for them. Ctrl+S the page may
-// take (its own save is kept from the browser), and it downloads the picture as the
-// desktop's Ctrl+S saves it; Ctrl+Shift+C, the desktop's copy, the browser keeps for its
-// developer tools. A key presses the
-// first shown of its buttons as a click does; the run keys act only while no run is
-// active, so a double press on a presenter remote starts no nested run.
-const keys = [
-    {key: 'F5', buttons: ['oneRevolutionButton'], startsARun: true},
-    {key: 'Shift+F5', buttons: ['manyRevolutionsButton'], startsARun: true},
-    {key: 'PageDown', buttons: ['pauseButton', 'resumeButton']},
-    {key: 'Pause', buttons: ['pauseButton', 'resumeButton']},
-    {key: 'Alt+N', buttons: ['newButton']},
-    {key: 'Ctrl+I', buttons: ['invertButton']},
-    {key: 'F1', buttons: ['infoButton']},
-    {key: 'Alt+Q', buttons: ['endButton']},
-    {key: 'Ctrl+M', buttons: ['measurementsBox']},
-    {key: 'Ctrl+S', buttons: ['savePictureButton']},
-];
 const keyNames = {
     de: {Ctrl: 'Strg', Shift: 'Umschalt', PageDown: 'Bild ab', ArrowRight: 'Rechts', ArrowUp: 'Hoch',
          ArrowLeft: 'Links', ArrowDown: 'Herunter', Home: 'Pos1', End: 'Ende'},
@@ -266,6 +248,13 @@ function nameKeysInTooltips() {
                                                    'Home', 'End'][n - 1]))}`;
 }
 
+// The lesson's keys (keys.js), where the browser lets a page have them: Ctrl+N and
+// Ctrl+Q the browser keeps for itself, so Alt+N and Alt+Q stand in for them. Ctrl+S the
+// page may take (its own save is kept from the browser), and it downloads the picture as
+// the desktop's Ctrl+S saves it; Ctrl+Shift+C, the desktop's copy, the browser keeps for
+// its developer tools. A key presses the first shown of its buttons as a click does; the
+// run keys act only while no run is active, so a double press on a presenter remote
+// starts no nested run.
 function connectKeys(page) {
     document.addEventListener('keydown', event => {
         if (event.key === 'F11') {

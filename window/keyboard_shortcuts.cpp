@@ -12,11 +12,11 @@
 // table of all these keys over the window, the title page included, and of the keys
 // the controls take themselves (Tab, the speed bar's).
 
+#include "lesson/control_keys.h"
 #include "platform/handler_guard.h"
 #include "window/date_panel.h"
 #include "window/keys_help.h"
 #include "window/layout_places.h"
-#include "window/run_panel.h"
 #include "window/simulation_window.h"
 #include "window/title_page_key_filter.h"
 #include "window/title_panel.h"
@@ -39,6 +39,14 @@ struct ButtonKey {
     // The key acts only while no revolution is active.
     bool startsARevolution = false;
 };
+
+QString TextOf(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QKeySequence PortableKey(std::string_view text) {
+    return QKeySequence::fromString(TextOf(text), QKeySequence::PortableText);
+}
 
 void PressFirstShown(const std::vector<QPushButton*>& buttons) {
     for (QPushButton* button : buttons)
@@ -117,20 +125,29 @@ void NameKeysInTooltips(const std::vector<ButtonKey>& table) {
         button->setToolTip(startsARevolution[button] ? RunKeysNote(KeysTip(keys)) : KeysTip(keys));
 }
 
+// The rows of the keys' table whose controls are the window's buttons; the measurements'
+// check box has a tooltip and a line in the keys help of its own.
+std::vector<ButtonKey> ButtonKeysOf(const QWidget& window) {
+    std::vector<ButtonKey> buttonKeys;
+    for (const ControlKey& row : control_keys::Rows) {
+        if (row.key.empty())
+            continue;
+        std::vector<QPushButton*> buttons;
+        for (const std::string_view name : row.controls) {
+            auto* button = name.empty() ? nullptr : window.findChild<QPushButton*>(TextOf(name));
+            if (button != nullptr)
+                buttons.push_back(button);
+        }
+        if (!buttons.empty())
+            buttonKeys.push_back({PortableKey(row.key), buttons, row.startsARevolution});
+    }
+    return buttonKeys;
+}
+
 } // namespace
 
 void SimulationWindow::CreateKeyboardShortcuts() {
-    const auto button = [this](RunCommand command) { return &runPanel_->CommandButton(command); };
-    const std::vector<ButtonKey> buttonKeys = {
-        {QKeySequence(Qt::Key_F5), {button(RunCommand::RunOne)}, true},
-        {QKeySequence(Qt::SHIFT | Qt::Key_F5), {button(RunCommand::RunMany)}, true},
-        {QKeySequence(Qt::Key_PageDown), {button(RunCommand::Pause), button(RunCommand::Resume)}},
-        {QKeySequence(Qt::Key_Pause), {button(RunCommand::Pause), button(RunCommand::Resume)}},
-        {QKeySequence(Qt::CTRL | Qt::Key_N), {button(RunCommand::Reset)}},
-        {QKeySequence(Qt::CTRL | Qt::Key_I), {button(RunCommand::Invert)}},
-        {QKeySequence(Qt::Key_F1), {button(RunCommand::ShowInfo)}},
-        {QKeySequence(Qt::CTRL | Qt::Key_Q), {button(RunCommand::End)}},
-    };
+    const std::vector<ButtonKey> buttonKeys = ButtonKeysOf(*this);
     for (const ButtonKey& entry : buttonKeys)
         BindKey(entry.key, [this, entry] {
             if (!(entry.startsARevolution && RevolutionActive()))
@@ -142,7 +159,7 @@ void SimulationWindow::CreateKeyboardShortcuts() {
             [this] { RunGuarded([this] { LeaveFullScreen(); }); });
     CreateSizeKeys();
     NameKeysInTooltips(buttonKeys);
-    const QKeySequence measurementsKey(Qt::CTRL | Qt::Key_M);
+    const QKeySequence measurementsKey = PortableKey(control_keys::KeyOf("measurementsBox"));
     QCheckBox& measurementsBox = datePanel_->MeasurementsBox();
     BindKey(measurementsKey, [&measurementsBox] { measurementsBox.click(); });
     measurementsBox.setToolTip(
