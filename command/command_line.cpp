@@ -1,5 +1,6 @@
 #include "command/command_line.h"
 
+#include "lesson/interface_language.h"
 #include "platform/interface_language.h"
 #include "platform/translations.h"
 
@@ -200,10 +201,24 @@ bool AnyEphemerisDetail(const QCommandLineParser& parser) {
            parser.isSet(OutputOption);
 }
 
-// The language asked for, if it is one the program speaks; otherwise the desktop's.
+// The desktop's preferred languages, by the program's one rule.
+QString DesktopLanguage() {
+    const QStringList preferences = DesktopLanguagePreferences();
+    std::vector<std::string> tags;
+    for (const QString& tag : preferences)
+        tags.push_back(tag.toStdString());
+    const std::vector<std::string_view> views(tags.begin(), tags.end());
+    return QString::fromLatin1(CodeOf(LanguageForPreferences(views)).data());
+}
+
+// The language asked for, if it is one the program speaks; otherwise the one the user
+// chose last in the window, otherwise the desktop's.
 QString ChosenLanguage(const QCommandLineParser& parser) {
     const QString asked = parser.value(LanguageOption);
-    return IsInterfaceLanguage(asked) ? asked : DesktopLanguage();
+    if (IsInterfaceLanguage(asked))
+        return asked;
+    const QString remembered = RememberedLanguage();
+    return remembered.isEmpty() ? DesktopLanguage() : remembered;
 }
 
 } // namespace

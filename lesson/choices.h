@@ -4,6 +4,9 @@
 // The lesson holds these choices; a face sends each change as a command, so a choice
 // changed during a run counts from the next question on.
 
+#include "lesson/controls.h"
+#include "lesson/interface_language.h"
+
 #include <cstdint>
 
 enum class OrbitView {
@@ -15,6 +18,7 @@ enum class OrbitView {
 inline constexpr OrbitView OrbitViews[] = {OrbitView::Hidden, OrbitView::Shown,
                                            OrbitView::WithCoordinates};
 
+// The start values are those the table of controls gives the controls.
 struct Choices {
     OrbitView orbitView = OrbitView::Hidden;
     bool precessionOn = false;
@@ -22,5 +26,7 @@ struct Choices {
     // Whether the measured positions and velocities are shown in the sky and the chart.
     bool measurementsShown = false;
     bool stopAtToday = false;
-    std::int32_t speed = 95; // the speed bar's position, 0 to 100
+    // The speed bar's position, 0 to 100.
+    std::int32_t speed = controls::Row("speedBar").start.value;
+    InterfaceLanguage language = InterfaceLanguage::German;
 };

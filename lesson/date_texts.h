@@ -8,6 +8,7 @@
 // The day, month and year of the civil day in which `mjd` falls, as plain whole numbers.
 // An overflow in the date arithmetic raises IntegerOverflowError.
 DateTexts DateTextsOf(double mjd);
+DateTexts DateTextsOf(const CivilDate& date);
 
 // Noon of the date: a whole MJD plus 0.5.
 double NoonMjdOf(const CivilDate& date);

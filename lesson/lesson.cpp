@@ -7,6 +7,7 @@
 #include "simulation/orbit_constants.h"
 #include "simulation/orbit_model.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -49,9 +50,9 @@ void Lesson::RunManyRevolutions() {
     StartChart();
     run_.stopRequested = false;
     if (!choices_.stopAtToday) {
-        captions_.dateStopOffered = false;
-        captions_.dateStopResumeOffered = false;
-        CaptionsChanged();
+        offers_.dateStopOffered = false;
+        offers_.dateStopResumeOffered = false;
+        ReportControls();
     }
     display_.chartTime = 0.0;
     do {
@@ -63,8 +64,8 @@ void Lesson::RunManyRevolutions() {
 
 void Lesson::Pause() {
     run_.paused = true;
-    captions_.pauseOffered = false;
-    CaptionsChanged();
+    offers_.pauseOffered = false;
+    ReportControls();
 }
 
 void Lesson::Resume() {
@@ -81,11 +82,11 @@ void Lesson::Reset() {
     // The views, the chart and "Messdaten" stay as chosen; the stop at today's date is
     // offered anew, unticked.
     choices_.stopAtToday = false;
-    captions_.pauseOffered = true;
-    captions_.dateStopOffered = true;
-    captions_.dateStopResumeOffered = true;
-    captions_.dateStopResumeEnabled = false;
-    CaptionsChanged();
+    offers_.pauseOffered = true;
+    offers_.dateStopOffered = true;
+    offers_.dateStopResumeOffered = true;
+    offers_.dateStopResumeEnabled = false;
+    ReportControls();
     ShowDate();
     sky_.RestoreBackgrounds();
     // The chosen view shows its restored background, without the star until the start
@@ -112,29 +113,31 @@ bool Lesson::StopForClosing(std::function<void()> close) {
 }
 
 void Lesson::ShowSimulation() {
-    captions_.titlePageShown = false;
-    CaptionsChanged();
+    offers_.titlePageShown = false;
+    ReportControls();
     host_.ImageChanged(LessonImage::Sky, sky_.Shown().Box());
 }
 
 void Lesson::ShowInfo() {
-    captions_.titlePageShown = true;
-    CaptionsChanged();
+    offers_.titlePageShown = true;
+    ReportControls();
 }
 
 // The chart keeps its curve and marks while it is hidden, and shows them again.
 void Lesson::ShowChart(bool shown) {
     choices_.chartShown = shown;
-    CaptionsChanged();
+    ReportControls();
 }
 
 void Lesson::ChooseOrbitView(OrbitView view) {
     choices_.orbitView = view;
+    ReportControls();
     ShowView(view);
 }
 
 void Lesson::SetPrecession(bool on) {
     choices_.precessionOn = on;
+    ReportControls();
 }
 
 void Lesson::InvertColours() {
@@ -154,24 +157,27 @@ void Lesson::InvertColours() {
 // marks, or loses them and keeps its curve.
 void Lesson::ShowMeasurements(bool shown) {
     choices_.measurementsShown = shown;
+    ReportControls();
     ShowView(choices_.orbitView);
     ChartChanged(shown ? chart_.ShowReachedMarks(model_.currentMjd) : chart_.RemoveMarks());
 }
 
 void Lesson::SetStopAtToday(bool chosen) {
     choices_.stopAtToday = chosen;
+    ReportControls();
 }
 
 void Lesson::ResumeAfterDateStop() {
     run_.paused = false;
     run_.dateStopArmed = false;
-    captions_.dateStopResumeOffered = false;
-    captions_.dateStopOffered = false;
+    offers_.dateStopResumeOffered = false;
+    offers_.dateStopOffered = false;
     OfferPause();
 }
 
 void Lesson::SetSpeed(std::int32_t position) {
-    choices_.speed = position;
+    choices_.speed = std::clamp(position, 0, 100);
+    ReportControls();
 }
 
 void Lesson::SetScale(double scale, SkyPictures skyPictures, Image chartPicture) {
@@ -249,8 +255,10 @@ void Lesson::ExtendChart() {
 // An overflow in the date arithmetic is raised before any text changes: the fields then
 // keep the last date shown.
 void Lesson::ShowDate() {
-    date_ = DateTextsOf(static_cast<double>(model_.currentMjd));
-    host_.TextsChanged(LessonTexts::Date);
+    const CivilDate shown = MJDToCivilDate(static_cast<double>(model_.currentMjd));
+    date_ = DateTextsOf(shown);
+    shownDate_ = shown;
+    ReportControls();
 }
 
 // Shows the date a day step has just advanced to, and halts the run (sets the pause) on
@@ -264,15 +272,15 @@ void Lesson::ShowNextDay() {
         static_cast<long double>(NoonMjdOf(host_.Today())) - 1.0L;
     if (model_.currentMjd >= dayBeforeTodayNoon && run_.dateStopArmed) {
         run_.dateStopArmed = false;
-        captions_.dateStopResumeEnabled = true;
+        offers_.dateStopResumeEnabled = true;
         run_.paused = true;
-        CaptionsChanged();
+        ReportControls();
     }
 }
 
 void Lesson::OfferPause() {
-    captions_.pauseOffered = true;
-    CaptionsChanged();
+    offers_.pauseOffered = true;
+    ReportControls();
 }
 
 bool Lesson::TraceIsRecorded() const {

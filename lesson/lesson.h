@@ -12,7 +12,9 @@
 // inner one has returned. "Neu" ends every run that is active.
 
 #include "lesson/choices.h"
+#include "lesson/controls.h"
 #include "lesson/display_state.h"
+#include "lesson/interface_language.h"
 #include "lesson/lesson_host.h"
 #include "lesson/lesson_state.h"
 #include "lesson/run_depth.h"
@@ -76,8 +78,23 @@ class Lesson {
     void SetScale(double scale, SkyPictures skyPictures, Image chartPicture);
     double Scale() const { return sky_.Scale().Factor(); }
 
+    // The command of a control or key, with the control's value (a choice's number, the
+    // speed bar's position, a check box's new state). "Ende" requests a stop here; the
+    // desktop closes its window instead. Saving the picture is the face's.
+    void Execute(LessonCommand command, std::int32_t value = 0);
+    // The language of every text and picture; the face draws the pictures in it and
+    // hands them over with SetScale.
+    void ChooseLanguage(InterfaceLanguage language);
+
+    // What the control of the table's row `row` (controls::Rows) shows now.
+    ControlState StateOf(std::size_t row) const;
+    // Whether a key of that row presses its control now: the control is shown and can
+    // be used, the title page is not shown, and a key that starts a revolution acts
+    // only while none is active.
+    bool KeyAccepted(std::size_t row) const;
+
     const Choices& CurrentChoices() const { return choices_; }
-    const Captions& CurrentCaptions() const { return captions_; }
+    const ControlOffers& Offers() const { return offers_; }
     const DateTexts& Date() const { return date_; }
     const ModelState& Model() const { return model_; }
     const DisplayState& Display() const { return display_; }
@@ -103,6 +120,7 @@ class Lesson {
     void ShowNextDay();
     void OfferPause();
     bool TraceIsRecorded() const;
+    static std::array<ControlState, controls::RowCount> StartStates();
     void DrawStar();
     void ComposeFrame();
     void MoveStar();
@@ -110,18 +128,22 @@ class Lesson {
     void ShowView(OrbitView view);
     void ShowStartPosition();
     void ChartChanged(const PixelBox& area);
-    void CaptionsChanged() { host_.TextsChanged(LessonTexts::Captions); }
+    // Reports the controls whose state differs from what was reported last.
+    void ReportControls();
 
     LessonHost& host_;
     Choices choices_;
-    Captions captions_;
+    ControlOffers offers_;
     DateTexts date_;
+    CivilDate shownDate_{};
     ModelState model_;
     DisplayState display_;
     RunState run_;
     SkyView sky_;
     VelocityChart chart_;
     RunDepth depth_;
+    // What the face was last told each control shows: what it shows at start.
+    std::array<ControlState, controls::RowCount> reported_ = StartStates();
     // Counts the resets: a run ends at its next exit test once the count has moved on
     // since it started.
     std::uint64_t generation_ = 0;

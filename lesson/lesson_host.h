@@ -3,18 +3,17 @@
 // What the lesson needs of the face that shows it. A face (the Qt window, the web page,
 // a test's script) implements this, and the lesson calls it from inside its commands.
 
+#include "lesson/controls.h"
 #include "lesson/raster.h"
 #include "simulation/calendar_arithmetic.h"
 
+#include <bitset>
 #include <cstdint>
 
 enum class LessonImage { Sky, Chart };
 
-// A part of what the face shows besides the images.
-enum class LessonTexts {
-    Date,     // the day, month and year fields
-    Captions, // every other caption, choice and page
-};
+// Rows of the table of controls (controls::Rows), by their index.
+using ControlSet = std::bitset<controls::RowCount>;
 
 class LessonHost {
   public:
@@ -37,8 +36,9 @@ class LessonHost {
     // The box of the image has changed: the face shows it anew before this returns.
     virtual void ImageChanged(LessonImage image, const PixelBox& area) = 0;
 
-    // Texts, captions or choices have changed: the face reads them from the lesson.
-    virtual void TextsChanged(LessonTexts which) = 0;
+    // What these controls show has changed (Lesson::StateOf); the date fields' texts
+    // with their values (Lesson::Date). The face shows it anew before this returns.
+    virtual void ControlsChanged(const ControlSet& changed) = 0;
 
   protected:
     ~LessonHost() = default;

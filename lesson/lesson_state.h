@@ -1,7 +1,7 @@
 #pragma once
 
 // The lesson's state besides the model and the views' colours: what the commands tell a
-// running revolution, and what the faces show in their captions.
+// running revolution, and which of the controls that take turns it offers.
 
 #include <string>
 
@@ -12,7 +12,7 @@ struct RunState {
     bool dateStopArmed = true;
 };
 
-struct Captions {
+struct ControlOffers {
     bool titlePageShown = true;
     // The run panel offers "Pause" (and not "Weiter").
     bool pauseOffered = true;

@@ -1,28 +1,31 @@
 #include "platform/interface_language.h"
 
 #include <QLocale>
+#include <QSettings>
 
 namespace {
 
-QString PrimaryLanguage(const QString& tag) {
-    return tag.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+const QString LanguageKey = QStringLiteral("language");
+
+// The program's settings, in the user's configuration folder.
+QSettings ProgramSettings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Orvani"),
+                     QStringLiteral("Orvani"));
 }
 
 } // namespace
 
-QString LanguageForPreferences(const QStringList& uiLanguages) {
-    for (const QString& tag : uiLanguages) {
-        const QString language = PrimaryLanguage(tag);
-        if (language == QStringLiteral("c") || language == QStringLiteral("posix"))
-            return GermanLanguage;
-        if (IsInterfaceLanguage(language))
-            return language;
-    }
-    return GermanLanguage;
+QStringList DesktopLanguagePreferences() {
+    return QLocale::system().uiLanguages();
 }
 
-QString DesktopLanguage() {
-    return LanguageForPreferences(QLocale::system().uiLanguages());
+QString RememberedLanguage() {
+    const QString language = ProgramSettings().value(LanguageKey).toString();
+    return IsInterfaceLanguage(language) ? language : QString();
+}
+
+void RememberLanguage(const QString& language) {
+    ProgramSettings().setValue(LanguageKey, language);
 }
 
 bool IsInterfaceLanguage(const QString& language) {

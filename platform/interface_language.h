@@ -1,9 +1,9 @@
 #pragma once
 
-// The language of the user interface: German, the program's own, or English. The
-// desktop's preferred user-interface languages are walked in order, and the first that
-// the program speaks wins; the C/POSIX locale and languages without a translation give
-// German.
+// The language of the user interface as Qt's side names it: "de", German, the program's
+// own, or "en". The rule that picks it from the user's preferred languages is the
+// lesson's (lesson/interface_language.h); here are the desktop's preferences and the
+// language the user chose last, kept in the program's settings.
 
 #include <QString>
 #include <QStringList>
@@ -11,12 +11,13 @@
 inline const QString GermanLanguage = QStringLiteral("de");
 inline const QString EnglishLanguage = QStringLiteral("en");
 
-// "de" or "en" for a list of BCP 47 language tags, most preferred first, as
-// QLocale::uiLanguages() gives them ("en-US", "de-Latn-DE", "C", …).
-QString LanguageForPreferences(const QStringList& uiLanguages);
+// The desktop's preferred user-interface languages, most preferred first, from the
+// system locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): "en-US", "de-Latn-DE", "C", …
+QStringList DesktopLanguagePreferences();
 
-// The desktop's choice, from the system locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
-QString DesktopLanguage();
+// The language the user chose last with the window's switch; empty if none.
+QString RememberedLanguage();
+void RememberLanguage(const QString& language);
 
 // Whether `language` is "de" or "en".
 bool IsInterfaceLanguage(const QString& language);

@@ -4,9 +4,17 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QTranslator>
+#include <vector>
 
 namespace {
+
+// What this program has installed, so that another language can replace it.
+std::vector<QPointer<QTranslator>>& Installed() {
+    static std::vector<QPointer<QTranslator>> installed;
+    return installed;
+}
 
 // Owned by the application, so it stays installed as long as the application lives.
 bool InstallTranslation(const QString& file, const QString& folder = {}) {
@@ -15,6 +23,7 @@ bool InstallTranslation(const QString& file, const QString& folder = {}) {
         delete translator;
         return false;
     }
+    Installed().emplace_back(translator);
     return QCoreApplication::installTranslator(translator);
 }
 
@@ -35,4 +44,15 @@ bool InstallProgramTranslations(const QString& language) {
     if (language == GermanLanguage)
         return true;
     return InstallTranslation(ProgramTranslationFile(language));
+}
+
+void UseTranslations(const QString& language) {
+    for (const QPointer<QTranslator>& translator : Installed())
+        if (translator != nullptr) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    Installed().clear();
+    InstallProgramTranslations(language);
+    InstallQtTranslations(language);
 }

@@ -19,3 +19,7 @@ bool InstallQtTranslations(const QString& language);
 // Installs the program's translation into `language` in the running application. True
 // for German, which needs none; false if the translation is missing.
 bool InstallProgramTranslations(const QString& language);
+
+// Replaces the translations installed by the two functions above with those of
+// `language`, at run time.
+void UseTranslations(const QString& language);

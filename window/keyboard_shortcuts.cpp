@@ -1,63 +1,43 @@
-// The keys of the classroom: the run panel's commands on keys of their own, among them
+// The keys of the classroom: the controls' keys from the table of controls, among them
 // those a presenter remote sends (Page Down, F5, Escape), and full screen for the
-// projector. The keys act whatever control has the focus, once the simulation is shown;
-// on the title page only full screen does, so a teacher can go full screen first (the
-// title page keeps every other key from the controls beneath it, see
-// title_page_key_filter.h). A key presses its button as a click does, through
-// the button's click handler and the handler guard. The keys of the run commands act
-// only while no revolution is active: a double press on a remote must not start a
-// nested run, which a click on the buttons still does. Each button's tooltip names its
-// keys; Ctrl+M ticks or clears "Messdaten" as a click on it does. Ctrl+S saves the
-// picture of the sky and the chart, Ctrl+Shift+C copies it. Shift+F1 and "?" show the
-// table of all these keys over the window, the title page included, and of the keys
-// the controls take themselves (Tab, the speed bar's).
+// projector. A key presses the first of its controls that the lesson lets it press now
+// (Lesson::KeyAccepted: not on the title page, a run key only while no revolution is
+// active, so that a double press on a remote starts no nested run, which a click on the
+// buttons still does), as a click does, through the control's click handler and the
+// handler guard. Each control's tooltip names its keys. Ctrl+S saves the picture of the
+// sky and the chart, Ctrl+Shift+C copies it. Shift+F1 and "?" show the table of all
+// these keys over the window, the title page included, and of the keys the controls take
+// themselves (Tab, the speed bar's).
 
-#include "lesson/control_keys.h"
 #include "platform/handler_guard.h"
-#include "window/date_panel.h"
 #include "window/keys_help.h"
 #include "window/layout_places.h"
 #include "window/simulation_window.h"
-#include "window/title_page_key_filter.h"
-#include "window/title_panel.h"
 
-#include <QCheckBox>
+#include <QAbstractButton>
+#include <QFrame>
 #include <QKeySequence>
-#include <QPushButton>
 #include <QShortcut>
 #include <QStringList>
-#include <map>
 #include <vector>
 
 namespace {
-
-// A key and the buttons it presses: the first of them that is shown ("Pause" and
-// "Weiter" take turns in one place).
-struct ButtonKey {
-    QKeySequence key;
-    std::vector<QPushButton*> buttons;
-    // The key acts only while no revolution is active.
-    bool startsARevolution = false;
-};
 
 QString TextOf(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QKeySequence PortableKey(std::string_view text) {
-    return QKeySequence::fromString(TextOf(text), QKeySequence::PortableText);
-}
-
-void PressFirstShown(const std::vector<QPushButton*>& buttons) {
-    for (QPushButton* button : buttons)
-        if (!button->isHidden()) {
-            button->click();
-            return;
-        }
+// The desktop's keys of a row.
+std::vector<QKeySequence> KeysOf(const ControlRow& row) {
+    std::vector<QKeySequence> keys;
+    for (const ControlKey& key : row.keys)
+        if (!key.desktop.empty())
+            keys.push_back(QKeySequence::fromString(TextOf(key.desktop), QKeySequence::PortableText));
+    return keys;
 }
 
 // The keys' names as the desktop writes them, in the language of Qt's own texts
-// ("Strg+N", "Bild ab" in German). A button has one key or two.
+// ("Strg+N", "Bild ab" in German). A control has one key or two.
 QString KeysTip(const std::vector<QKeySequence>& keys) {
     const auto name = [&](std::size_t index) {
         return keys[index].toString(QKeySequence::NativeText);
@@ -81,28 +61,45 @@ QString RunKeysNote(const QString& what) {
     return SimulationWindow::tr("%1 (nur, wenn kein Umlauf läuft oder pausiert)").arg(what);
 }
 
-// What a key does: the captions of its buttons ("Pause / Weiter").
-QString CommandOf(const ButtonKey& entry) {
-    QStringList captions;
-    for (const QPushButton* button : entry.buttons)
-        captions << button->text();
-    const QString command = captions.join(QStringLiteral(" / "));
-    return entry.startsARevolution ? RunKeysNote(command) : command;
+QString KeyName(Qt::Key key) {
+    return QKeySequence(key).toString(QKeySequence::NativeText);
 }
 
-// A line for each set of buttons, with all the keys that press them.
-std::vector<KeysHelp::Row> ButtonRows(const std::vector<ButtonKey>& table) {
+// The tooltip's line of a row's keys; the speed bar names the keys it takes itself.
+QString KeysTipOf(const ControlRow& row) {
+    if (row.kind == ControlKind::Slider)
+        return SimulationWindow::tr("Tasten: %1 oder %2 schneller, %3 oder %4 langsamer, %5 ganz "
+                                    "langsam, %6 ganz schnell")
+            .arg(KeyName(Qt::Key_Right), KeyName(Qt::Key_Up), KeyName(Qt::Key_Left),
+                 KeyName(Qt::Key_Down), KeyName(Qt::Key_Home), KeyName(Qt::Key_End));
+    const std::vector<QKeySequence> keys = KeysOf(row);
+    if (keys.empty())
+        return {};
+    return row.startsARevolution ? RunKeysNote(KeysTip(keys)) : KeysTip(keys);
+}
+
+// A line for each set of rows with the same keys ("Pause / Weiter"), in the table's
+// order.
+std::vector<KeysHelp::Row> ControlKeyRows() {
     std::vector<KeysHelp::Row> rows;
-    std::vector<QKeySequence> keys;
-    for (std::size_t entry = 0; entry < table.size(); ++entry) {
-        keys.push_back(table[entry].key);
-        const bool lastForItsButtons =
-            entry + 1 == table.size() || table[entry + 1].buttons != table[entry].buttons;
-        if (lastForItsButtons) {
-            rows.push_back({KeyNames(keys), CommandOf(table[entry])});
-            keys.clear();
-        }
+    const ControlRow* previous = nullptr;
+    for (const ControlRow& row : controls::Rows) {
+        const std::vector<QKeySequence> keys = KeysOf(row);
+        if (keys.empty())
+            continue;
+        const QString action = ControlWidgets::Translated(
+            row.keyAction.empty() ? row.caption : row.keyAction);
+        if (previous != nullptr && KeysOf(*previous) == keys)
+            rows.back().command += QStringLiteral(" / ") + action;
+        else
+            rows.push_back({KeyNames(keys), action});
+        previous = &row;
     }
+    // The run keys' note follows the whole line.
+    for (KeysHelp::Row& line : rows)
+        for (const ControlRow& row : controls::Rows)
+            if (row.startsARevolution && KeyNames(KeysOf(row)) == line.keys)
+                line.command = RunKeysNote(line.command);
     return rows;
 }
 
@@ -113,71 +110,58 @@ QShortcut* NewKey(const QKeySequence& key, QWidget* window) {
     return shortcut;
 }
 
-void NameKeysInTooltips(const std::vector<ButtonKey>& table) {
-    std::map<QPushButton*, std::vector<QKeySequence>> keysOf;
-    std::map<QPushButton*, bool> startsARevolution;
-    for (const ButtonKey& entry : table)
-        for (QPushButton* button : entry.buttons) {
-            keysOf[button].push_back(entry.key);
-            startsARevolution[button] = entry.startsARevolution;
-        }
-    for (const auto& [button, keys] : keysOf)
-        button->setToolTip(startsARevolution[button] ? RunKeysNote(KeysTip(keys)) : KeysTip(keys));
-}
-
-// The rows of the keys' table whose controls are the window's buttons; the measurements'
-// check box has a tooltip and a line in the keys help of its own.
-std::vector<ButtonKey> ButtonKeysOf(const QWidget& window) {
-    std::vector<ButtonKey> buttonKeys;
-    for (const ControlKey& row : control_keys::Rows) {
-        if (row.key.empty())
-            continue;
-        std::vector<QPushButton*> buttons;
-        for (const std::string_view name : row.controls) {
-            auto* button = name.empty() ? nullptr : window.findChild<QPushButton*>(TextOf(name));
-            if (button != nullptr)
-                buttons.push_back(button);
-        }
-        if (!buttons.empty())
-            buttonKeys.push_back({PortableKey(row.key), buttons, row.startsARevolution});
-    }
-    return buttonKeys;
-}
-
 } // namespace
 
 void SimulationWindow::CreateKeyboardShortcuts() {
-    const std::vector<ButtonKey> buttonKeys = ButtonKeysOf(*this);
-    for (const ButtonKey& entry : buttonKeys)
-        BindKey(entry.key, [this, entry] {
-            if (!(entry.startsARevolution && RevolutionActive()))
-                PressFirstShown(entry.buttons);
-        });
+    std::vector<QString> bound;
+    for (const ControlRow& row : controls::Rows)
+        for (const ControlKey& key : row.keys) {
+            const QString text = TextOf(key.desktop);
+            if (text.isEmpty() || std::find(bound.begin(), bound.end(), text) != bound.end())
+                continue;
+            bound.push_back(text);
+            connect(NewKey(QKeySequence::fromString(text, QKeySequence::PortableText), this),
+                    &QShortcut::activated, this,
+                    [this, text] { RunGuarded([this, &text] { PressKey(text); }); });
+        }
     connect(NewKey(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this,
             [this] { RunGuarded([this] { ToggleFullScreen(); }); });
     connect(NewKey(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             [this] { RunGuarded([this] { LeaveFullScreen(); }); });
+    connect(NewKey(CopyPictureKey(), this), &QShortcut::activated, this, [this] {
+        if (!lesson_->Offers().titlePageShown)
+            RunGuarded([this] { CopyPicture(); });
+    });
     CreateSizeKeys();
-    NameKeysInTooltips(buttonKeys);
-    const QKeySequence measurementsKey = PortableKey(control_keys::KeyOf("measurementsBox"));
-    QCheckBox& measurementsBox = datePanel_->MeasurementsBox();
-    BindKey(measurementsKey, [&measurementsBox] { measurementsBox.click(); });
-    measurementsBox.setToolTip(
-        tr("Gemessene Positionen und Radialgeschwindigkeiten des Sterns, 1992–2016 "
-           "(Gillessen et al. 2017, ApJ 837, 30)") +
-        QLatin1Char('\n') + KeysTip({measurementsKey}));
-    BindKey(SavePictureKey(), [this] { RunGuarded([this] { SavePicture(); }); });
-    BindKey(CopyPictureKey(), [this] { RunGuarded([this] { CopyPicture(); }); });
-    CreateKeysHelp(ButtonRows(buttonKeys), measurementsKey);
-    new TitlePageKeyFilter(*this, *titlePanel_, titlePanel_->SimulationButton(), *keysHelp_);
+    for (const QKeySequence& key : {QKeySequence(Qt::SHIFT | Qt::Key_F1), QKeySequence(Qt::Key_Question)})
+        connect(NewKey(key, this), &QShortcut::activated, this, [this] { keysHelp_->Toggle(); });
+    ShowTexts();
 }
 
-void SimulationWindow::CreateKeysHelp(std::vector<KeysHelp::Row> rows,
-                                      const QKeySequence& measurementsKey) {
-    const std::vector<QKeySequence> helpKeys = {QKeySequence(Qt::SHIFT | Qt::Key_F1),
-                                                QKeySequence(Qt::Key_Question)};
-    rows.push_back({KeyNames({measurementsKey}), tr("Messdaten ein und aus")});
-    rows.push_back({KeyNames({SavePictureKey()}), tr("Bild von Himmel und RV-Kurve speichern")});
+void SimulationWindow::PressKey(const QString& key) {
+    for (std::size_t index = 0; index < controls::RowCount; ++index) {
+        const ControlRow& row = controls::Rows[index];
+        const bool hasKey = std::any_of(row.keys.begin(), row.keys.end(), [&](const ControlKey& k) {
+            return TextOf(k.desktop) == key;
+        });
+        if (!hasKey || !lesson_->KeyAccepted(index))
+            continue;
+        if (auto* control = qobject_cast<QAbstractButton*>(controls_.Widget(index)))
+            control->click();
+        else
+            Command(row, 0);
+        return;
+    }
+}
+
+void SimulationWindow::ShowTexts() {
+    controls_.ShowTexts(KeysTipOf);
+    backdrop_->setAccessibleName(tr("Hintergrund"));
+    CreateKeysHelp();
+}
+
+void SimulationWindow::CreateKeysHelp() {
+    std::vector<KeysHelp::Row> rows = ControlKeyRows();
     rows.push_back({KeyNames({CopyPictureKey()}), tr("Bild von Himmel und RV-Kurve kopieren")});
     rows.push_back({KeyNames({QKeySequence(Qt::Key_F11)}),
                     tr("Vollbild ein und aus (auch Escape verlässt es)")});
@@ -193,10 +177,13 @@ void SimulationWindow::CreateKeysHelp(std::vector<KeysHelp::Row> rows,
                     onTheSpeedBar.arg(tr("langsamer"))});
     rows.push_back({KeyNames({QKeySequence(Qt::Key_Home), QKeySequence(Qt::Key_End)}),
                     onTheSpeedBar.arg(tr("ganz langsam oder ganz schnell"))});
-    rows.push_back({KeyNames(helpKeys), tr("diese Übersicht der Tasten")});
+    rows.push_back({KeyNames({QKeySequence(Qt::SHIFT | Qt::Key_F1), QKeySequence(Qt::Key_Question)}),
+                    tr("diese Übersicht der Tasten")});
+    const bool shown = keysHelp_ != nullptr && keysHelp_->isVisible();
+    delete keysHelp_;
     keysHelp_ = new KeysHelp(*this, rows, QRect(QPoint(0, 0), places::PanelsExtent));
-    for (const QKeySequence& key : helpKeys)
-        connect(NewKey(key, this), &QShortcut::activated, keysHelp_, &KeysHelp::Toggle);
+    if (shown)
+        keysHelp_->ShowOverWindow();
 }
 
 // Ctrl++ (Ctrl+= where "+" needs Shift), Ctrl+− and Ctrl+0, as in browsers and
@@ -213,11 +200,7 @@ QKeySequence SimulationWindow::DesignedSizeKey() {
     return QKeySequence(Qt::CTRL | Qt::Key_0);
 }
 
-// As in every program that saves and copies.
-QKeySequence SimulationWindow::SavePictureKey() {
-    return QKeySequence(Qt::CTRL | Qt::Key_S);
-}
-
+// As in every program that copies.
 QKeySequence SimulationWindow::CopyPictureKey() {
     return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
 }
@@ -230,11 +213,4 @@ void SimulationWindow::CreateSizeKeys() {
             [this] { RunGuarded([this] { ShrinkLesson(); }); });
     connect(NewKey(DesignedSizeKey(), this), &QShortcut::activated, this,
             [this] { RunGuarded([this] { ShowLessonAtDesignedSize(); }); });
-}
-
-void SimulationWindow::BindKey(const QKeySequence& key, const std::function<void()>& command) {
-    connect(NewKey(key, this), &QShortcut::activated, this, [this, command] {
-        if (titlePanel_->isHidden())
-            command();
-    });
 }

@@ -1,6 +1,6 @@
 #include "window/keys_help.h"
 
-#include "window/panel_building.h"
+#include "platform/bevelled_panel.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -49,7 +49,7 @@ BevelledPanel* NewTablePanel(QWidget* parent, const std::vector<KeysHelp::Row>& 
 KeysHelp::KeysHelp(QWidget& window, const std::vector<Row>& rows, const QRect& panels)
     : QWidget(&window), window_(window), panels_(panels) {
     setObjectName(QStringLiteral("keysHelp"));
-    SetAccessibleTexts(this, tr("Tasten"));
+    setAccessibleName(tr("Tasten"));
     // Made after the window was shown, it takes the window's font and palette itself.
     setFont(window.font());
     setPalette(window.palette());

@@ -7,7 +7,6 @@
 
 #include "platform/handler_guard.h"
 #include "window/background_picture_drawing.h"
-#include "window/chart_panel.h"
 #include "window/layout_places.h"
 #include "window/lesson_image_view.h"
 #include "window/lesson_scale.h"
@@ -15,8 +14,6 @@
 #include "window/scaled_layout.h"
 #include "window/scaled_lesson_pictures.h"
 #include "window/simulation_window.h"
-#include "window/sky_panel.h"
-#include "window/title_panel.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -94,7 +91,7 @@ void SimulationWindow::TakeLessonScale(double scale, LessonPictures pictures) {
     // Where the pictures do not fit the scale, the lesson keeps its size.
     lesson_->SetScale(scale, std::move(pictures.sky), std::move(pictures.chart));
     lessonScale_ = scale;
-    titlePanel_->Picture().setPixmap(QPixmap::fromImage(pictures.title));
+    TitlePicture().setPixmap(QPixmap::fromImage(pictures.title));
     PlaceLesson();
 }
 
@@ -119,8 +116,8 @@ void SimulationWindow::PlaceLesson() {
     placedScale_ = lessonScale_;
     placedOrigin_ = origin;
     scaledLayout_->Apply(lessonScale_, origin);
-    skyPanel_->View().FitToImage();
-    chartPanel_->View().FitToImage();
+    SkyView().FitToImage();
+    ChartView().FitToImage();
     skyLegend_->SetScale(lessonScale_);
     chartLegend_->SetScale(lessonScale_);
 }

@@ -58,22 +58,25 @@ QImage CrossPicture(Colour colour, const DrawingScale& scale) {
 
 MeasurementLegend::MeasurementLegend(QWidget* parent, QPoint place, const QColor& textColour,
                                      Lines lines, const char* objectName)
-    : QWidget(parent), textColour_(textColour) {
+    : QWidget(parent), textColour_(textColour), lines_(lines) {
     setObjectName(QString::fromLatin1(objectName));
-    const QString caption =
-        QCoreApplication::translate("SimulationWindow", "Messung (Gillessen et al. 2017)");
-    text_ = caption;
-    if (lines == Lines::Two)
-        text_.replace(text_.indexOf(u' '), 1, u'\n');
-    setAccessibleName(caption);
     setFont(DesignFont(false));
     move(place);
-    FitToText();
+    SetCaption(QCoreApplication::translate("SimulationWindow", "Messung (Gillessen et al. 2017)"));
     setVisible(false);
 }
 
 // The application's style sheet may change the font when it polishes the legend, so
 // the legend takes its size from the font it will paint with.
+void MeasurementLegend::SetCaption(const QString& caption) {
+    text_ = caption;
+    if (lines_ == Lines::Two && text_.contains(u' '))
+        text_.replace(text_.indexOf(u' '), 1, u'\n');
+    setAccessibleName(caption);
+    FitToText();
+    update();
+}
+
 void MeasurementLegend::FitToText() {
     ensurePolished();
     const QSize text = QFontMetrics(font()).size(0, text_);

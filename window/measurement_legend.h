@@ -22,6 +22,8 @@ class MeasurementLegend final : public QWidget {
     MeasurementLegend(QWidget* parent, QPoint place, const QColor& textColour, Lines lines,
                       const char* objectName);
 
+    // The text beside the cross, in the installed translation.
+    void SetCaption(const QString& caption);
     // Shows the legend with its cross in `crossColour`, or hides it.
     void Show(bool shown, Colour crossColour);
     // Takes the size of its text in its font, which the lesson's scale may have changed.
@@ -38,6 +40,7 @@ class MeasurementLegend final : public QWidget {
 
     QString text_;
     QColor textColour_;
+    Lines lines_;
     Colour crossColour_ = 0;
     DrawingScale scale_{1.0};
 };

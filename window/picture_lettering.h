@@ -1,9 +1,11 @@
 #pragma once
 
-// The language of the pictures' lettering for the window's language.
+// The pictures' lettering in the language of the window's texts.
 
+#include "lesson/interface_language.h"
 #include "pictures/picture_language.h"
 
-#include <QString>
-
-PictureLanguage LetteringOf(const QString& language);
+inline PictureLanguage LetteringOf(InterfaceLanguage language) {
+    return language == InterfaceLanguage::English ? PictureLanguage::English
+                                                  : PictureLanguage::German;
+}

@@ -6,21 +6,15 @@
 #include "platform/fonts.h"
 #include "platform/handler_guard.h"
 #include "simulation/pacing_delay.h"
+#include "platform/translations.h"
+#include "simulation/pacing_speed.h"
 #include "window/background_picture_drawing.h"
-#include "window/chart_panel.h"
-#include "window/date_panel.h"
 #include "window/layout_places.h"
 #include "window/lesson_image_view.h"
 #include "window/lesson_picture.h"
 #include "window/measurement_legend.h"
-#include "window/orbit_view_panel.h"
-#include "window/panel_building.h"
 #include "window/picture_lettering.h"
-#include "window/precession_panel.h"
-#include "window/run_panel.h"
 #include "window/scaled_layout.h"
-#include "window/sky_panel.h"
-#include "window/title_panel.h"
 #include "window/window_icon.h"
 
 #include <QClipboard>
@@ -28,7 +22,9 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QPalette>
 #include <QStandardPaths>
 
@@ -76,7 +72,10 @@ SimulationWindow::PictureDialogs DesktopPictureDialogs() {
 } // namespace
 
 SimulationWindow::SimulationWindow(const QString& language, Assembly assembly)
-    : pacing_(SecondsOnTheSteadyClock, BusyDelay), pictureDialogs_(DesktopPictureDialogs()) {
+    : controls_([this](const ControlRow& row, std::int32_t value) { Command(row, value); }),
+      pacing_(SecondsOnTheSteadyClock, BusyDelay), pictureDialogs_(DesktopPictureDialogs()),
+      language_(LanguageOfCode(language.toStdString()).value_or(InterfaceLanguage::German)),
+      lettering_(LetteringOf(language_)) {
     setWindowTitle(QStringLiteral("Orvani"));
     setWindowIcon(ProgramIcon());
     SetDesignedGeometry(places::RestoredWindow, places::PanelsExtent);
@@ -87,53 +86,71 @@ SimulationWindow::SimulationWindow(const QString& language, Assembly assembly)
     setPalette(colours);
 
     CreateBackdrop();
-    CreateTitlePage(language);
+    CreateTitlePage();
     if (assembly == Assembly::Whole)
-        CreateSimulation(language);
-    SetOnFirstActivation([this, language] {
+        CreateSimulation();
+    SetOnFirstActivation([this] {
         if (lesson_ == nullptr)
-            CreateSimulation(language);
+            CreateSimulation();
         lesson_->StartSimulation();
     });
 }
 
 SimulationWindow::~SimulationWindow() = default;
 
-void SimulationWindow::CreateSimulation(const QString& language) {
-    lettering_ = LetteringOf(language);
+void SimulationWindow::CreateSimulation() {
     pacing_ = CalibratedPacing();
     lesson_ =
         std::make_unique<Lesson>(static_cast<LessonHost&>(*this), BuiltInSkyPictures(lettering_),
                                  BuiltInChartPicture(lettering_));
     CreatePanels();
+    lesson_->ChooseLanguage(language_);
     SetTabOrder();
     ConnectCommands();
     CreateKeyboardShortcuts();
     ShowControlsMadeSinceShown();
     scaledLayout_ = std::make_unique<ScaledLayout>(*this);
     pictureDrawing_ = std::make_unique<BackgroundPictureDrawing>(
-        [lettering = lettering_](double scale) { return DrawLessonPictures(lettering, scale); },
+        [this](double scale) { return DrawLessonPictures(lettering_, scale); },
         [this](double scale, LessonPictures pictures) {
             TakeLessonScale(scale, std::move(pictures));
         });
     FollowWindowSize();
 }
 
-// The panels connect their controls to the lesson's commands; the window's own are
-// "Ende", "Simulation" and the close request.
 void SimulationWindow::ConnectCommands() {
-    ConnectGuarded(&runPanel_->CommandButton(RunCommand::End), &QPushButton::clicked, this,
-                   [this] { End(); });
-    ConnectGuarded(&titlePanel_->SimulationButton(), &QPushButton::clicked, this,
-                   [this] { ShowSimulation(); });
     SetOnCloseRequest([this] { return MayCloseNow(); });
+}
+
+// The lesson's commands go to the lesson; the window's own are "Ende", "Simulation" and
+// saving the picture.
+void SimulationWindow::Command(const ControlRow& row, std::int32_t value) {
+    // A click on the choice already made changes nothing.
+    if (row.kind == ControlKind::Choice &&
+        lesson_->StateOf(controls::IndexOf(row.name)).value == 1)
+        return;
+    switch (row.command) {
+    case LessonCommand::End:
+        return End();
+    case LessonCommand::ShowSimulation:
+        return ShowSimulation();
+    case LessonCommand::SavePicture:
+        return SavePicture();
+    default:
+        break;
+    }
+    lesson_->Execute(row.command, value);
+    // The bar has moved, or a run has ended: the figure from all its measurements.
+    if (row.command == LessonCommand::SetSpeed || row.command == LessonCommand::RunOneRevolution ||
+        row.command == LessonCommand::RunManyRevolutions)
+        ShowSpeed();
 }
 
 // The sky view shows its last frame at once, the star where it stands, and the focus
 // goes to "ein Umlauf", where a lesson begins.
 void SimulationWindow::ShowSimulation() {
     lesson_->ShowSimulation();
-    runPanel_->FocusFirstCommand();
+    controls_.Widget("oneRevolutionButton")->setFocus(Qt::OtherFocusReason);
 }
 
 void SimulationWindow::End() {
@@ -160,7 +177,7 @@ void SimulationWindow::Pace(std::int32_t speedBarPosition) {
     pacing_.Pace(speedBarPosition);
     if (++stepsSinceSpeedShown_ >= StepsPerSpeedShowing) {
         stepsSinceSpeedShown_ = 0;
-        runPanel_->ShowSpeed();
+        ShowSpeed();
     }
 }
 
@@ -171,30 +188,74 @@ CivilDate SimulationWindow::Today() const {
 void SimulationWindow::ImageChanged(LessonImage image, const PixelBox& area) {
     const QRect changed(area.left, area.top, area.right - area.left, area.bottom - area.top);
     if (image == LessonImage::Sky) {
-        skyPanel_->View().ShowChanged(changed);
+        SkyView().ShowChanged(changed);
         ShowMeasurementLegends(); // the cross's colour follows the inversions
     } else
-        chartPanel_->View().ShowChanged(changed);
+        ChartView().ShowChanged(changed);
 }
 
-void SimulationWindow::TextsChanged(LessonTexts which) {
-    if (which == LessonTexts::Date)
-        datePanel_->ShowDate(lesson_->Date());
-    else
-        ShowCaptions();
+void SimulationWindow::ControlsChanged(const ControlSet& changed) {
+    static const std::size_t day = controls::IndexOf("dayField");
+    static const std::size_t month = controls::IndexOf("monthField");
+    static const std::size_t year = controls::IndexOf("yearField");
+    static const std::size_t titlePanel = controls::IndexOf("titlePanel");
+    static const std::size_t measurements = controls::IndexOf("measurementsBox");
+    static const std::size_t english = controls::IndexOf("englishButton");
+    const DateTexts& date = lesson_->Date();
+    if (changed.test(day))
+        controls_.ShowText("dayField", QString::fromStdString(date.day));
+    if (changed.test(month))
+        controls_.ShowText("monthField", QString::fromStdString(date.month));
+    if (changed.test(year))
+        controls_.ShowText("yearField", QString::fromStdString(date.year));
+    if ((changed & ~ControlSet().set(day).set(month).set(year)).none())
+        return;
+    for (std::size_t row = 0; row < controls::RowCount; ++row)
+        if (changed.test(row))
+            controls_.Show(row, lesson_->StateOf(row));
+    // Whenever the title page shows, the focus goes to "Simulation".
+    if (changed.test(titlePanel) && lesson_->Offers().titlePageShown)
+        controls_.Widget("simulationButton")->setFocus(Qt::OtherFocusReason);
+    if (changed.test(measurements))
+        ShowMeasurementLegends();
+    if (changed.test(english) && lesson_->CurrentChoices().language != language_)
+        SwitchLanguage(lesson_->CurrentChoices().language);
 }
 
-void SimulationWindow::ShowCaptions() {
-    const Captions& captions = lesson_->CurrentCaptions();
-    const Choices& choices = lesson_->CurrentChoices();
-    titlePanel_->setVisible(captions.titlePageShown);
-    if (captions.pauseOffered)
-        runPanel_->OfferPause();
-    else
-        runPanel_->OfferResume();
-    chartPanel_->setVisible(choices.chartShown);
-    datePanel_->ShowDateStop(captions, choices);
-    ShowMeasurementLegends();
+// "377 Tage/s", "18,9 Tage/s", "1.890 Tage/s"; without a measurement at that position
+// (at the right end before the first run) the bar's fastest is named instead.
+void SimulationWindow::ShowSpeed() {
+    const std::optional<double> daysPerSecond = pacing_.DaysPerSecond(lesson_->CurrentChoices().speed);
+    const QLocale locale(language_ == InterfaceLanguage::English ? QLocale::English
+                                                                 : QLocale::German);
+    QString text;
+    if (daysPerSecond) {
+        const double shown = RoundedDaysPerSecond(*daysPerSecond);
+        text = tr("%1 Tage/s").arg(locale.toString(shown, 'f', shown < 100.0 ? 1 : 0));
+    } else
+        text = tr("so schnell wie möglich");
+    auto& figure = controls_.As<QLabel>("speedFigure");
+    if (figure.text() != text)
+        figure.setText(text);
+}
+
+// The translations, every text and the pictures at the lesson's size; the lesson goes on
+// as it was, a run included.
+void SimulationWindow::SwitchLanguage(InterfaceLanguage language) {
+    language_ = language;
+    lettering_ = LetteringOf(language);
+    const QString code = QString::fromLatin1(CodeOf(language).data());
+    UseTranslations(code);
+    RememberLanguage(code);
+    ShowTexts();
+    ShowSpeed();
+    // The pictures kept for other sizes have the old lettering.
+    pictureDrawing_ = std::make_unique<BackgroundPictureDrawing>(
+        [this](double scale) { return DrawLessonPictures(lettering_, scale); },
+        [this](double scale, LessonPictures pictures) {
+            TakeLessonScale(scale, std::move(pictures));
+        });
+    TakeLessonScale(lessonScale_, DrawLessonPictures(lettering_, lessonScale_));
 }
 
 void SimulationWindow::ShowMeasurementLegends() {

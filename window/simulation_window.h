@@ -11,6 +11,7 @@
 #include "platform/interface_language.h"
 #include "platform/main_window.h"
 #include "simulation/pacing_speed.h"
+#include "window/control_widgets.h"
 #include "window/keys_help.h"
 #include "window/scaled_lesson_pictures.h"
 
@@ -23,16 +24,11 @@
 #include <vector>
 
 class BackgroundPictureDrawing;
-class ChartPanel;
-class DatePanel;
+class LessonImageView;
 class MeasurementLegend;
-class OrbitViewPanel;
-class PrecessionPanel;
 class QFrame;
-class RunPanel;
+class QLabel;
 class ScaledLayout;
-class SkyPanel;
-class TitlePanel;
 
 class SimulationWindow : public MainWindow, private LessonHost {
     Q_DECLARE_TR_FUNCTIONS(SimulationWindow)
@@ -82,28 +78,40 @@ class SimulationWindow : public MainWindow, private LessonHost {
     // The speed bar's positions as days a second, measured on this machine.
     const PacingMeter& Pacing() const { return pacing_; }
 
+    // The language of every text and picture, as the lesson has it.
+    InterfaceLanguage Language() const { return language_; }
+
   private:
     void CreateBackdrop();
-    void CreateTitlePage(const QString& language);
+    void CreateTitlePage();
     // All beneath the title page: the lesson with its pictures, the panels, the
     // commands and the keys.
-    void CreateSimulation(const QString& language);
+    void CreateSimulation();
     void CreatePanels();
+    // The widgets the table of controls leaves to the window: the pictures, the legends.
+    QWidget* CreateSpecialWidget(const ControlRow& row, QWidget* parent);
     void SetTabOrder();
     void ConnectCommands();
-    // The keys of the run commands and of full screen; the buttons' tooltips name them.
+    // A control's command, as the user gave it.
+    void Command(const ControlRow& row, std::int32_t value);
+    // The keys of the controls and of full screen; the controls' tooltips name them.
     void CreateKeyboardShortcuts();
-    // The table of the keys, shown on its own keys: `rows` for the buttons' keys, and
-    // the other keys' lines after them.
-    void CreateKeysHelp(std::vector<KeysHelp::Row> rows, const QKeySequence& measurementsKey);
+    // The key pressed: the first control of the key's rows that the lesson lets it
+    // press now.
+    void PressKey(const QString& key);
+    // Every caption, tooltip and screen reader's text, and the keys help, in the
+    // installed translation.
+    void ShowTexts();
+    // The table of the keys, shown on its own keys: the controls' keys, and the other
+    // keys' lines after them.
+    void CreateKeysHelp();
+    // Every text and picture in `language`, which is remembered.
+    void SwitchLanguage(InterfaceLanguage language);
     void CreateSizeKeys();
-    static QKeySequence SavePictureKey();
     static QKeySequence CopyPictureKey();
     static std::vector<QKeySequence> LargerKeys();
     static QKeySequence SmallerKey();
     static QKeySequence DesignedSizeKey();
-    // `command` runs on `key` wherever the focus is, unless the title page is shown.
-    void BindKey(const QKeySequence& key, const std::function<void()>& command);
 
     void ShowSimulation();
     void End();
@@ -119,9 +127,15 @@ class SimulationWindow : public MainWindow, private LessonHost {
     void Pace(std::int32_t speedBarPosition) override;
     CivilDate Today() const override;
     void ImageChanged(LessonImage image, const PixelBox& area) override;
-    void TextsChanged(LessonTexts which) override;
-    void ShowCaptions();
+    void ControlsChanged(const ControlSet& changed) override;
     void ShowMeasurementLegends();
+    // "377 Tage/s": the speed bar's position as days a second, as measured.
+    void ShowSpeed();
+
+    LessonImageView& SkyView() const;
+    LessonImageView& ChartView() const;
+    QLabel& TitlePicture() const;
+    QWidget& TitlePanel() const;
 
     // The lesson's size (lesson_scaling.cpp): the keys step it, full screen fits it to
     // the screen.
@@ -147,13 +161,7 @@ class SimulationWindow : public MainWindow, private LessonHost {
     // On the window's own surface, bottom to top: the backdrop, then the panels, in the
     // designed stacking order.
     QFrame* backdrop_ = nullptr;
-    SkyPanel* skyPanel_ = nullptr;
-    RunPanel* runPanel_ = nullptr;
-    DatePanel* datePanel_ = nullptr;
-    ChartPanel* chartPanel_ = nullptr;
-    OrbitViewPanel* orbitViewPanel_ = nullptr;
-    PrecessionPanel* precessionPanel_ = nullptr;
-    TitlePanel* titlePanel_ = nullptr;
+    ControlWidgets controls_;
     MeasurementLegend* skyLegend_ = nullptr;
     MeasurementLegend* chartLegend_ = nullptr;
     KeysHelp* keysHelp_ = nullptr;
@@ -165,6 +173,7 @@ class SimulationWindow : public MainWindow, private LessonHost {
     PictureDialogs pictureDialogs_;
     // Where the last picture was saved, proposed for the next.
     QString pictureFolder_;
+    InterfaceLanguage language_ = InterfaceLanguage::German;
     PictureLanguage lettering_ = PictureLanguage::German;
     std::unique_ptr<Lesson> lesson_;
     std::unique_ptr<ScaledLayout> scaledLayout_;

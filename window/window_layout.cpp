@@ -1,20 +1,15 @@
-// The window's layout: the backdrop, the panels in the designed stacking order, the
-// pictures in the window's language and the tab order across the panels.
+// The window's layout: the backdrop, the controls of the table of controls in its order
+// (the title page first, made before the rest and kept on top of them), the pictures in
+// the window's language and the tab order.
 
+#include "lesson/built_in_lesson_pictures.h"
 #include "pictures/built_in_pictures.h"
 #include "platform/style_manager.h"
-#include "window/chart_panel.h"
-#include "window/date_panel.h"
 #include "window/layout_places.h"
+#include "window/lesson_image_view.h"
 #include "window/measurement_legend.h"
-#include "window/orbit_view_panel.h"
-#include "window/panel_building.h"
 #include "window/picture_lettering.h"
-#include "window/precession_panel.h"
-#include "window/run_panel.h"
 #include "window/simulation_window.h"
-#include "window/sky_panel.h"
-#include "window/title_panel.h"
 
 #include <QColor>
 #include <QFrame>
@@ -25,6 +20,10 @@
 namespace {
 
 constexpr QRgb BackdropColour = qRgb(0x5C, 0x5C, 0x5C);
+
+bool OnTheTitlePage(const ControlRow& row) {
+    return row.name == "titlePanel" || row.parent == "titlePanel";
+}
 
 } // namespace
 
@@ -44,50 +43,82 @@ void SimulationWindow::CreateBackdrop() {
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(backdrop_);
-    SetAccessibleTexts(backdrop_, tr("Hintergrund"));
 }
 
-void SimulationWindow::CreateTitlePage(const QString& language) {
-    titlePanel_ = new TitlePanel(this);
-    titlePanel_->Picture().setPixmap(
-        QPixmap::fromImage(LoadBuiltInPicture(BuiltInPicture::Title, LetteringOf(language))));
+void SimulationWindow::CreateTitlePage() {
+    controls_.Make(*this, OnTheTitlePage,
+                   [this](const ControlRow& row, QWidget* parent) {
+                       return CreateSpecialWidget(row, parent);
+                   });
+    TitlePicture().setPixmap(
+        QPixmap::fromImage(LoadBuiltInPicture(BuiltInPicture::Title, LetteringOf(language_))));
 }
 
-// In the designed stacking order, bottom to top: the title panel, made before them,
-// goes back on top and covers the rest.
+// Everything beneath the title page, which goes back on top and covers the rest.
 void SimulationWindow::CreatePanels() {
-    skyPanel_ = new SkyPanel(this, lesson_->Sky().Shown());
-    runPanel_ = new RunPanel(
-        this, *lesson_, pacing_,
-        QLocale(lettering_ == PictureLanguage::English ? QLocale::English : QLocale::German));
-    datePanel_ = new DatePanel(this, *lesson_);
-    chartPanel_ = new ChartPanel(this, lesson_->Chart().Shown());
-    orbitViewPanel_ = new OrbitViewPanel(this, *lesson_);
-    precessionPanel_ = new PrecessionPanel(this, *lesson_);
-    skyLegend_ = new MeasurementLegend(this, places::SkyLegend, Qt::white,
-                                       MeasurementLegend::Lines::One, "skyLegend");
-    // Beside the chart's caption one line does not fit.
-    const QColor panelText = ThemeActive() ? ThemeColours::ControlText : QColor(Qt::white);
-    chartLegend_ = new MeasurementLegend(chartPanel_, places::ChartLegend, panelText,
-                                         MeasurementLegend::Lines::Two, "chartLegend");
-    titlePanel_->raise();
+    controls_.Make(
+        *this, [](const ControlRow& row) { return !OnTheTitlePage(row); },
+        [this](const ControlRow& row, QWidget* parent) { return CreateSpecialWidget(row, parent); });
+    TitlePanel().raise();
 }
 
-// In reading order: "Simulation" on the title page that covers everything, then panel
-// by panel as they stand on the screen (run, date, orbit view, precession), each from
-// top to bottom and left to right. A radio group is one stop, on its checked button.
-// The focus starts on "Simulation", the one control the title page offers.
+QWidget* SimulationWindow::CreateSpecialWidget(const ControlRow& row, QWidget* parent) {
+    if (row.name == "skyView")
+        return new LessonImageView(parent, lesson_->Sky().Shown());
+    if (row.name == "chartView")
+        return new LessonImageView(parent, lesson_->Chart().Shown());
+    if (row.name == "titlePicture") {
+        auto* picture = new QLabel(parent);
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return picture;
+    }
+    const QPoint spot(row.place.x, row.place.y);
+    if (row.name == "skyLegend") {
+        skyLegend_ = new MeasurementLegend(parent, spot, Qt::white, MeasurementLegend::Lines::One,
+                                           "skyLegend");
+        return skyLegend_;
+    }
+    if (row.name == "chartLegend") {
+        // Beside the chart's caption one line does not fit.
+        const QColor panelText = ThemeActive() ? ThemeColours::ControlText : QColor(Qt::white);
+        chartLegend_ = new MeasurementLegend(parent, spot, panelText, MeasurementLegend::Lines::Two,
+                                             "chartLegend");
+        return chartLegend_;
+    }
+    return nullptr;
+}
+
+// In the table's order, which is the reading order: "Simulation" on the title page that
+// covers everything, then panel by panel as they stand on the screen, each from top to
+// bottom and left to right, then the language. A radio group is one stop, on its
+// checked button. The focus starts on "Simulation", the one control the title page
+// offers (the panels beneath it are disabled while it shows).
 void SimulationWindow::SetTabOrder() {
-    QList<QWidget*> chain = {&titlePanel_->SimulationButton()};
-    chain << runPanel_->TabChain();
-    chain << datePanel_->TabChain();
-    chain << orbitViewPanel_->TabChain();
-    chain << precessionPanel_->TabChain();
+    QList<QWidget*> chain = controls_.TabChain();
+    QWidget& simulation = *controls_.Widget("simulationButton");
+    chain.removeOne(&simulation);
+    chain.prepend(&simulation);
     QWidget* previous = nullptr;
     for (QWidget* control : chain) {
         if (previous != nullptr)
             QWidget::setTabOrder(previous, control);
         previous = control;
     }
-    titlePanel_->SimulationButton().setFocus();
+    simulation.setFocus();
+}
+
+LessonImageView& SimulationWindow::SkyView() const {
+    return controls_.As<LessonImageView>("skyView");
+}
+
+LessonImageView& SimulationWindow::ChartView() const {
+    return controls_.As<LessonImageView>("chartView");
+}
+
+QLabel& SimulationWindow::TitlePicture() const {
+    return controls_.As<QLabel>("titlePicture");
+}
+
+QWidget& SimulationWindow::TitlePanel() const {
+    return *controls_.Widget("titlePanel");
 }

@@ -13,7 +13,7 @@ set(allowed_measurements measurements simulation)
 set(allowed_platform platform)
 set(allowed_pictures pictures simulation)
 set(allowed_window window lesson pictures platform simulation)
-set(allowed_command command measurements simulation platform)
+set(allowed_command command measurements simulation platform lesson)
 # The lesson engine: plain C++ on the simulation, the measurements and the pictures'
 # Qt-free data (pictures/built_in_picture.h, picture_language.h, bmp_decoding.h).
 set(allowed_lesson lesson simulation measurements pictures)
@@ -22,9 +22,11 @@ set(allowed_web web lesson simulation pictures)
 set(layers simulation measurements platform pictures lesson window command web)
 set(qt_free_layers simulation lesson web)
 # Of these allowed layers, only these headers: for the lesson the pictures' Qt-free data,
-# for the command line the interface language and the translations (Qt Core alone).
+# for the command line the interface language and the translations (Qt Core alone) and
+# the lesson's rule that picks the language.
 set(only_headers_lesson_pictures built_in_picture.h picture_language.h bmp_decoding.h)
 set(only_headers_command_platform interface_language.h translations.h)
+set(only_headers_command_lesson interface_language.h)
 set(only_headers_web_pictures picture_language.h)
 
 # The folder under SOURCE_DIR that `included` names when written in `source`, or "" for

@@ -46,16 +46,16 @@ TEST_F(DateStopStates, HaltOffersTheDatePanelsResumeAndKeepsPauseOffered) {
     bool resumeEnabledWhileHalted = false;
     bool pauseOfferedWhileHalted = false;
     OnDayStep({}, [&](int) {
-        resumeEnabledWhileHalted = lesson_->CurrentCaptions().dateStopResumeEnabled;
-        pauseOfferedWhileHalted = lesson_->CurrentCaptions().pauseOffered;
+        resumeEnabledWhileHalted = lesson_->Offers().dateStopResumeEnabled;
+        pauseOfferedWhileHalted = lesson_->Offers().pauseOffered;
         lesson_->ResumeAfterDateStop();
         lesson_->RequestStop();
     });
     lesson_->RunOneRevolution();
     EXPECT_TRUE(resumeEnabledWhileHalted);
     EXPECT_TRUE(pauseOfferedWhileHalted);
-    EXPECT_FALSE(lesson_->CurrentCaptions().dateStopOffered);
-    EXPECT_FALSE(lesson_->CurrentCaptions().dateStopResumeOffered);
+    EXPECT_FALSE(lesson_->Offers().dateStopOffered);
+    EXPECT_FALSE(lesson_->Offers().dateStopResumeOffered);
 }
 
 TEST_F(DateStopStates, TickingLateHaltsAtTheNextStepAndOnlyOnce) {
@@ -78,11 +78,11 @@ TEST_F(DateStopStates, UntickedBoxNeverHalts) {
 TEST_F(DateStopStates, ManyRevolutionsWithdrawsTheStopOnlyWhenUnticked) {
     lesson_->SetStopAtToday(true);
     HaltsUntil(1);
-    EXPECT_TRUE(lesson_->CurrentCaptions().dateStopOffered);
+    EXPECT_TRUE(lesson_->Offers().dateStopOffered);
     lesson_->SetStopAtToday(false);
     HaltsUntil(2);
-    EXPECT_FALSE(lesson_->CurrentCaptions().dateStopOffered);
-    EXPECT_FALSE(lesson_->CurrentCaptions().dateStopResumeOffered);
+    EXPECT_FALSE(lesson_->Offers().dateStopOffered);
+    EXPECT_FALSE(lesson_->Offers().dateStopResumeOffered);
     EXPECT_TRUE(lesson_->Run().dateStopArmed) << "withdrawn, still armed";
 }
 

@@ -73,7 +73,7 @@ TEST_P(RunScripts, TakeTheDayStepsAndEndWhereTheLessonSays) {
     EXPECT_EQ(steps, script.steps);
     EXPECT_EQ(lesson_->Date(), script.endDate);
     EXPECT_EQ((SkyPixel{lesson_->Model().starX, lesson_->Model().starY}), script.endPixel);
-    EXPECT_EQ(lesson_->CurrentCaptions().pauseOffered, script.pauseOffered);
+    EXPECT_EQ(lesson_->Offers().pauseOffered, script.pauseOffered);
     EXPECT_EQ(lesson_->ActiveRuns(), 0);
     EXPECT_FALSE(lesson_->Run().paused);
     EXPECT_EQ(waits, script.whilePaused.size());

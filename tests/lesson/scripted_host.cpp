@@ -23,7 +23,7 @@ void ScriptedHost::ImageChanged(LessonImage image, const PixelBox&) {
     ++(image == LessonImage::Sky ? skyChanges : chartChanges);
 }
 
-void ScriptedHost::TextsChanged(LessonTexts which) {
-    if (which == LessonTexts::Date)
-        ++dateChanges;
+void ScriptedHost::ControlsChanged(const ControlSet& changed) {
+    ++controlReports;
+    reported |= changed;
 }

@@ -16,10 +16,12 @@ class ScriptedHost final : public LessonHost {
 
     void SetToday(CivilDate today) { today_ = today; }
 
-    // How often the lesson has reported a change of each image, and of the date.
+    // How often the lesson has reported a change of each image and of its controls, and
+    // every control reported changed (a test clears it).
     int skyChanges = 0;
     int chartChanges = 0;
-    int dateChanges = 0;
+    int controlReports = 0;
+    ControlSet reported;
     // Waits while paused in which the input did not release the pause; a test's script
     // that never releases it would otherwise wait for ever.
     int idleWaits = 0;
@@ -29,7 +31,7 @@ class ScriptedHost final : public LessonHost {
     void Pace(std::int32_t speedBarPosition) override;
     CivilDate Today() const override { return today_; }
     void ImageChanged(LessonImage image, const PixelBox& area) override;
-    void TextsChanged(LessonTexts which) override;
+    void ControlsChanged(const ControlSet& changed) override;
 
   private:
     std::function<void()> input_;

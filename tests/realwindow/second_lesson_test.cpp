@@ -43,7 +43,7 @@ class QuietHost final : public LessonHost {
     void Pace(std::int32_t) override {}
     CivilDate Today() const override { return {1, 1, 2100}; }
     void ImageChanged(LessonImage, const PixelBox&) override {}
-    void TextsChanged(LessonTexts) override {}
+    void ControlsChanged(const ControlSet&) override {}
 };
 
 // The chart after one revolution from the start, as the lesson draws it.

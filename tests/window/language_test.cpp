@@ -28,22 +28,6 @@
 
 namespace {
 
-TEST(InterfaceLanguage, FirstSpokenLanguageOfTheDesktopWins) {
-    const std::vector<std::pair<QStringList, QString>> cases = {
-        {{"de-DE", "de-Latn-DE", "de"}, "de"},
-        {{"en", "en-Latn-US", "en-US"}, "en"},
-        {{"en-GB", "en-Latn-GB"}, "en"},
-        {{"C"}, "de"},
-        {{"fr-FR", "fr"}, "de"},
-        {{"fr", "fr-FR", "en", "en-US"}, "en"},
-        {{"de", "en"}, "de"},
-        {{}, "de"},
-    };
-    for (const auto& [preferences, language] : cases)
-        EXPECT_EQ(LanguageForPreferences(preferences), language)
-            << preferences.join(QLatin1Char(' ')).toStdString();
-}
-
 TEST(Translation, EnglishIsCompleteAndHasNothingObsolete) {
     QFile source(QStringLiteral(ORVANI_TRANSLATIONS_DIR "/orvani_en.ts"));
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));

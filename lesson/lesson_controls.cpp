@@ -1,0 +1,133 @@
+// What each control of the table shows at every moment, the commands the controls and
+// keys send, and the report of the controls that have changed.
+
+#include "lesson/lesson.h"
+
+#include <algorithm>
+
+namespace {
+
+std::int32_t Flag(bool on) {
+    return on ? 1 : 0;
+}
+
+} // namespace
+
+void Lesson::Execute(LessonCommand command, std::int32_t value) {
+    switch (command) {
+    case LessonCommand::None:
+    case LessonCommand::SavePicture:
+        return;
+    case LessonCommand::ShowSimulation:
+        return ShowSimulation();
+    case LessonCommand::ShowInfo:
+        return ShowInfo();
+    case LessonCommand::RunOneRevolution:
+        return RunOneRevolution();
+    case LessonCommand::RunManyRevolutions:
+        return RunManyRevolutions();
+    case LessonCommand::Pause:
+        return Pause();
+    case LessonCommand::Resume:
+        return Resume();
+    case LessonCommand::Reset:
+        return Reset();
+    case LessonCommand::InvertColours:
+        return InvertColours();
+    case LessonCommand::End:
+        return RequestStop();
+    case LessonCommand::ShowChart:
+        return ShowChart(value != 0);
+    case LessonCommand::ChooseOrbitView:
+        return ChooseOrbitView(OrbitViews[std::clamp(value, 0, 2)]);
+    case LessonCommand::SetPrecession:
+        return SetPrecession(value != 0);
+    case LessonCommand::SetStopAtToday:
+        return SetStopAtToday(value != 0);
+    case LessonCommand::ShowMeasurements:
+        return ShowMeasurements(value != 0);
+    case LessonCommand::ResumeAfterDateStop:
+        return ResumeAfterDateStop();
+    case LessonCommand::SetSpeed:
+        return SetSpeed(value);
+    case LessonCommand::ChooseLanguage:
+        return ChooseLanguage(value == 1 ? InterfaceLanguage::English : InterfaceLanguage::German);
+    }
+}
+
+void Lesson::ChooseLanguage(InterfaceLanguage language) {
+    choices_.language = language;
+    ReportControls();
+}
+
+ControlState Lesson::StateOf(std::size_t row) const {
+    const ControlRow& control = controls::Rows[row];
+    const auto chosen = [&](std::int32_t current) {
+        return ControlState{.value = Flag(current == control.value)};
+    };
+    switch (control.command) {
+    case LessonCommand::Pause:
+        return {.shown = offers_.pauseOffered};
+    case LessonCommand::Resume:
+        return {.shown = !offers_.pauseOffered};
+    case LessonCommand::ResumeAfterDateStop:
+        return {.shown = offers_.dateStopResumeOffered, .enabled = offers_.dateStopResumeEnabled};
+    case LessonCommand::SetStopAtToday:
+        return {.shown = offers_.dateStopOffered, .value = Flag(choices_.stopAtToday)};
+    case LessonCommand::ShowMeasurements:
+        return {.value = Flag(choices_.measurementsShown)};
+    case LessonCommand::SetSpeed:
+        return {.value = choices_.speed};
+    case LessonCommand::ShowChart:
+        return chosen(Flag(choices_.chartShown));
+    case LessonCommand::ChooseOrbitView:
+        return chosen(static_cast<std::int32_t>(choices_.orbitView));
+    case LessonCommand::SetPrecession:
+        return chosen(Flag(choices_.precessionOn));
+    case LessonCommand::ChooseLanguage:
+        return chosen(static_cast<std::int32_t>(choices_.language));
+    default:
+        break;
+    }
+    if (control.name == "titlePanel")
+        return {.shown = offers_.titlePageShown};
+    if (control.name == "chartPanel")
+        return {.shown = choices_.chartShown, .enabled = !offers_.titlePageShown};
+    if (control.kind == ControlKind::Panel)
+        // The panels beneath the title page take no input while it covers them.
+        return {.enabled = !offers_.titlePageShown};
+    if (control.name == "dayField")
+        return {.value = shownDate_.day};
+    if (control.name == "monthField")
+        return {.value = shownDate_.month};
+    if (control.name == "yearField")
+        return {.value = shownDate_.year};
+    return {};
+}
+
+bool Lesson::KeyAccepted(std::size_t row) const {
+    const ControlRow& control = controls::Rows[row];
+    const ControlState state = StateOf(row);
+    return control.HasKeys() && state.shown && state.enabled && !offers_.titlePageShown &&
+           !(control.startsARevolution && RevolutionActive());
+}
+
+std::array<ControlState, controls::RowCount> Lesson::StartStates() {
+    std::array<ControlState, controls::RowCount> states;
+    std::ranges::transform(controls::Rows, states.begin(),
+                           [](const ControlRow& row) { return row.start; });
+    return states;
+}
+
+void Lesson::ReportControls() {
+    ControlSet changed;
+    for (std::size_t row = 0; row < controls::RowCount; ++row) {
+        const ControlState state = StateOf(row);
+        if (state != reported_[row]) {
+            reported_[row] = state;
+            changed.set(row);
+        }
+    }
+    if (changed.any())
+        host_.ControlsChanged(changed);
+}
