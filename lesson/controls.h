@@ -265,9 +265,9 @@ inline constexpr std::array Rows = {
 
     // The language of every text and picture, chosen at any moment; each name in its
     // own language.
-    ControlRow{.name = "germanButton", .kind = Choice, .shape = Box, .place = {868, 713, 70, 17},
+    ControlRow{.name = "germanButton", .kind = Choice, .shape = Box, .place = {842, 713, 85, 17},
                .caption = "Deutsch", .command = ChooseLanguage, .value = 0, .start = Checked},
-    ControlRow{.name = "englishButton", .kind = Choice, .shape = Box, .place = {942, 713, 70, 17},
+    ControlRow{.name = "englishButton", .kind = Choice, .shape = Box, .place = {927, 713, 85, 17},
                .caption = "English", .command = ChooseLanguage, .value = 1},
 
     // The title page covers every panel while it is shown.

@@ -30,8 +30,12 @@ void SetGroupTabStop(const std::vector<ArrowKeyRadioButton*>& group) {
     const auto checked = std::find_if(group.begin(), group.end(),
                                       [](ArrowKeyRadioButton* b) { return b->isChecked(); });
     const ArrowKeyRadioButton* tabStop = checked != group.end() ? *checked : group.front();
-    for (ArrowKeyRadioButton* button : group)
-        button->setFocusPolicy(button == tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    for (ArrowKeyRadioButton* button : group) {
+        if (!button->KeyboardReachable())
+            button->setFocusPolicy(Qt::NoFocus);
+        else
+            button->setFocusPolicy(button == tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 int ArrowDirection(int key) {
@@ -53,6 +57,11 @@ ArrowKeyRadioButton::ArrowKeyRadioButton(const QString& caption, QWidget* parent
     : QRadioButton(caption, parent) {
     setAccessibleName(caption);
     connect(this, &QRadioButton::toggled, this, [this] { SetGroupTabStop(GroupOf(*this)); });
+    SetGroupTabStop(GroupOf(*this));
+}
+
+void ArrowKeyRadioButton::SetKeyboardReachable(bool reachable) {
+    keyboardReachable_ = reachable;
     SetGroupTabStop(GroupOf(*this));
 }
 

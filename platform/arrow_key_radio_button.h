@@ -17,6 +17,11 @@ class ArrowKeyRadioButton final : public QRadioButton {
   public:
     ArrowKeyRadioButton(const QString& caption, QWidget* parent);
 
+    // Whether the keyboard reaches the group at all: a group that something covers for
+    // the keyboard (the title page) is no tab stop while it does; a click still chooses.
+    void SetKeyboardReachable(bool reachable);
+    bool KeyboardReachable() const { return keyboardReachable_; }
+
   protected:
     bool hitButton(const QPoint& position) const override { return rect().contains(position); }
     void keyPressEvent(QKeyEvent* event) override;
@@ -25,4 +30,6 @@ class ArrowKeyRadioButton final : public QRadioButton {
 
   private:
     void ChooseNeighbour(int direction);
+
+    bool keyboardReachable_ = true;
 };

@@ -97,6 +97,14 @@ void ControlWidgets::Make(QWidget& window, const std::function<bool(const Contro
         QWidget* control = special(row, parent);
         if (control == nullptr)
             control = MakeControl(row, parent);
+        // Under the style sheet a control made after the window was polished starts from
+        // the application's font and palette; the window's own controls take the
+        // window's, as the panels do (platform/bevelled_panel.h).
+        if (parent == &window && window.testAttribute(Qt::WA_WState_Polished) &&
+            row.kind != ControlKind::Panel) {
+            control->setFont(window.font());
+            control->setPalette(window.palette());
+        }
         control->setObjectName(FromUtf8(row.name));
         if (row.shape == PlaceShape::Box)
             control->setGeometry(BoxOf(row));
@@ -105,8 +113,21 @@ void ControlWidgets::Make(QWidget& window, const std::function<bool(const Contro
         widgets_[index] = control;
         ShowTexts(row, control, {});
         Connect(row, control);
-        Show(index, row.start);
+        ShowStart(index);
     }
+}
+
+// The start state, without showing a control the window will show with the rest once
+// all are made.
+void ControlWidgets::ShowStart(std::size_t row) {
+    const ControlState& start = controls::Rows[row].start;
+    QWidget* control = widgets_[row];
+    if (!start.shown)
+        control->setVisible(false);
+    if (!start.enabled)
+        control->setEnabled(false);
+    if (start.value != 0)
+        Show(row, start);
 }
 
 QWidget* ControlWidgets::MakeControl(const ControlRow& row, QWidget* parent) {

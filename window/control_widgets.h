@@ -62,6 +62,7 @@ class ControlWidgets {
     QButtonGroup* GroupOf(const ControlRow& row, QWidget* parent);
     void ShowTexts(const ControlRow& row, QWidget* control, const QString& keysTip);
     void HandFocusOn(std::size_t row);
+    void ShowStart(std::size_t row);
 
     CommandSink send_;
     std::array<QWidget*, controls::RowCount> widgets_{};

@@ -2,6 +2,7 @@
 
 #include "lesson/built_in_lesson_pictures.h"
 #include "lesson/measurement_marks.h"
+#include "platform/arrow_key_radio_button.h"
 #include "platform/event_pump.h"
 #include "platform/fonts.h"
 #include "platform/handler_guard.h"
@@ -104,7 +105,10 @@ void SimulationWindow::CreateSimulation() {
         std::make_unique<Lesson>(static_cast<LessonHost&>(*this), BuiltInSkyPictures(lettering_),
                                  BuiltInChartPicture(lettering_));
     CreatePanels();
+    for (const char* language : {"germanButton", "englishButton"})
+        controls_.As<ArrowKeyRadioButton>(language).SetKeyboardReachable(false);
     lesson_->ChooseLanguage(language_);
+    ShowSpeed();
     SetTabOrder();
     ConnectCommands();
     CreateKeyboardShortcuts();
@@ -213,9 +217,16 @@ void SimulationWindow::ControlsChanged(const ControlSet& changed) {
     for (std::size_t row = 0; row < controls::RowCount; ++row)
         if (changed.test(row))
             controls_.Show(row, lesson_->StateOf(row));
-    // Whenever the title page shows, the focus goes to "Simulation".
-    if (changed.test(titlePanel) && lesson_->Offers().titlePageShown)
-        controls_.Widget("simulationButton")->setFocus(Qt::OtherFocusReason);
+    // Whenever the title page shows, the focus goes to "Simulation", and the keyboard
+    // reaches nothing else (the panels beneath are disabled; the language is chosen
+    // there with the mouse).
+    if (changed.test(titlePanel)) {
+        const bool titleShown = lesson_->Offers().titlePageShown;
+        for (const char* language : {"germanButton", "englishButton"})
+            controls_.As<ArrowKeyRadioButton>(language).SetKeyboardReachable(!titleShown);
+        if (titleShown)
+            controls_.Widget("simulationButton")->setFocus(Qt::OtherFocusReason);
+    }
     if (changed.test(measurements))
         ShowMeasurementLegends();
     if (changed.test(english) && lesson_->CurrentChoices().language != language_)

@@ -4,6 +4,7 @@
 
 #include "lesson/built_in_lesson_pictures.h"
 #include "pictures/built_in_pictures.h"
+#include "platform/fonts.h"
 #include "platform/style_manager.h"
 #include "window/layout_places.h"
 #include "window/lesson_image_view.h"
@@ -52,6 +53,11 @@ void SimulationWindow::CreateTitlePage() {
                    });
     TitlePicture().setPixmap(
         QPixmap::fromImage(LoadBuiltInPicture(BuiltInPicture::Title, LetteringOf(language_))));
+    // The credit is set lighter than the captions.
+    auto& credit = controls_.As<QLabel>("creditLabel");
+    credit.setFont(DesignFont(false));
+    credit.resize(credit.fontMetrics().horizontalAdvance(credit.text()),
+                  credit.fontMetrics().height());
 }
 
 // Everything beneath the title page, which goes back on top and covers the rest.

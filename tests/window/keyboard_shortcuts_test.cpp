@@ -92,8 +92,7 @@ TEST_F(KeyboardShortcuts, EachKeyClicksItsButtonWhereverTheFocusIs) {
 
 TEST_F(KeyboardShortcuts, PageDownAndPauseClickResumeWhileItIsShown) {
     RecordClicks();
-    Control<QPushButton>("pauseButton")->setVisible(false);
-    Control<QPushButton>("resumeButton")->setVisible(true);
+    window_->Engine().Pause();
     for (const KeyCase& key : ButtonKeys)
         if (key.button == std::string_view("pauseButton")) {
             EXPECT_EQ(ClicksOf(key, Control<QScrollBar>("speedBar")),
