@@ -95,15 +95,15 @@ void ControlWidgets::Make(QWidget& window, const std::function<bool(const Contro
             continue;
         QWidget* parent = row.parent.empty() ? &window : Widget(row.parent);
         QWidget* control = special(row, parent);
-        if (control == nullptr)
+        if (control == nullptr) {
             control = MakeControl(row, parent);
-        // Under the style sheet a control made after the window was polished starts from
-        // the application's font and palette; the window's own controls take the
-        // window's, as the panels do (platform/bevelled_panel.h).
-        if (parent == &window && window.testAttribute(Qt::WA_WState_Polished) &&
-            row.kind != ControlKind::Panel) {
-            control->setFont(window.font());
-            control->setPalette(window.palette());
+            // Under the style sheet a control on the window starts from the application's
+            // font and palette; the window's own controls take the window's, however
+            // late they are made, as the panels do (platform/bevelled_panel.h).
+            if (parent == &window && row.kind != ControlKind::Panel) {
+                control->setFont(window.font());
+                control->setPalette(window.palette());
+            }
         }
         control->setObjectName(FromUtf8(row.name));
         if (row.shape == PlaceShape::Box)
@@ -114,6 +114,20 @@ void ControlWidgets::Make(QWidget& window, const std::function<bool(const Contro
         ShowTexts(row, control, {});
         Connect(row, control);
         ShowStart(index);
+    }
+    RaiseWhatTakesInput();
+}
+
+// Within each parent, what takes input lies above the labels and pictures, each in the
+// table's order.
+void ControlWidgets::RaiseWhatTakesInput() {
+    for (std::size_t index = 0; index < controls::RowCount; ++index) {
+        const ControlKind kind = controls::Rows[index].kind;
+        if (widgets_[index] != nullptr &&
+            (kind == ControlKind::Button || kind == ControlKind::Choice ||
+             kind == ControlKind::CheckBox || kind == ControlKind::Slider ||
+             kind == ControlKind::DateField))
+            widgets_[index]->raise();
     }
 }
 

@@ -63,6 +63,7 @@ class ControlWidgets {
     void ShowTexts(const ControlRow& row, QWidget* control, const QString& keysTip);
     void HandFocusOn(std::size_t row);
     void ShowStart(std::size_t row);
+    void RaiseWhatTakesInput();
 
     CommandSink send_;
     std::array<QWidget*, controls::RowCount> widgets_{};

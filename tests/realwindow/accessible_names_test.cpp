@@ -47,9 +47,10 @@ TEST(AccessibleNames, EveryControlHasOneAndCaptionedControlsTheirCaption) {
     SimulationWindow form;
     std::vector<QWidget*> controls;
     CollectControls(&form, controls);
-    // The designed control tree, the keys help and the two measurement legends (beneath
-    // the sky and in the chart's header), the window excluded.
-    ASSERT_EQ(controls.size(), 47u);
+    // The designed control tree, the keys help, the two measurement legends (beneath
+    // the sky and in the chart's header) and the language switch's two choices, the
+    // window excluded.
+    ASSERT_EQ(controls.size(), 49u);
     for (QWidget* control : controls) {
         const QString name = AccessibleText(control, QAccessible::Name);
         EXPECT_FALSE(name.trimmed().isEmpty()) << Described(control);

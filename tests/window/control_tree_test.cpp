@@ -74,38 +74,40 @@ QRect At(QPoint position) {
     return QRect(position, QSize(0, 0));
 }
 
-// In creation order within each parent, which is the stacking order from the bottom.
+// In creation order within each parent, which is the reading order of the table of
+// controls and the stacking order from the bottom (the title panel, made first, is
+// raised above the rest).
 const std::vector<Designed> ControlTree = {
     {"backdrop", Kind::Frame, "window", ClientArea, "", State::Visible, -1},
     {"skyPanel", Kind::Panel, "window", places::SkyPanel, "", State::Visible, 1},
     {"skyView", Kind::View, "skyPanel", places::SkyView, "", State::Visible, -1},
     {"runPanel", Kind::Panel, "window", places::RunPanel, "", State::Visible, 2},
-    {"speedLabel", Kind::Label, "runPanel", At(places::SpeedLabel), "Simulationsgeschwindigkeit",
-     State::Visible, -1},
-    {"speedFigure", Kind::Label, "runPanel", places::SpeedFigure, nullptr, State::Visible, -1},
-    {"resumeButton", Kind::Button, "runPanel", places::PauseOrResumeButton, "Weiter", State::Hidden,
-     5},
-    {"endButton", Kind::Button, "runPanel", places::EndButton, "Ende", State::Visible, 7},
-    {"infoButton", Kind::Button, "runPanel", places::InfoButton, "Info", State::Visible, 6},
-    {"pauseButton", Kind::Button, "runPanel", places::PauseOrResumeButton, "Pause", State::Visible,
-     4},
-    {"newButton", Kind::Button, "runPanel", places::NewButton, "Neu", State::Visible, 3},
-    {"manyRevolutionsButton", Kind::Button, "runPanel", places::ManyRevolutionsButton,
-     "viele Umläufe", State::Visible, 1},
     {"oneRevolutionButton", Kind::Button, "runPanel", places::OneRevolutionButton, "ein Umlauf",
      State::Visible, 0},
-    {"speedBar", Kind::ScrollBar, "runPanel", places::SpeedBar, "", State::Visible, 10},
+    {"manyRevolutionsButton", Kind::Button, "runPanel", places::ManyRevolutionsButton,
+     "viele Umläufe", State::Visible, 1},
     {"invertButton", Kind::Button, "runPanel", places::InvertButton, "Farbe invertieren",
      State::Visible, 2},
+    {"newButton", Kind::Button, "runPanel", places::NewButton, "Neu", State::Visible, 3},
+    {"pauseButton", Kind::Button, "runPanel", places::PauseOrResumeButton, "Pause", State::Visible,
+     4},
+    {"resumeButton", Kind::Button, "runPanel", places::PauseOrResumeButton, "Weiter", State::Hidden,
+     5},
+    {"infoButton", Kind::Button, "runPanel", places::InfoButton, "Info", State::Visible, 6},
+    {"endButton", Kind::Button, "runPanel", places::EndButton, "Ende", State::Visible, 7},
     {"chartShownButton", Kind::Radio, "runPanel", places::ChartShownButton, "RV-Kurve",
      State::Unchecked, 8},
     {"chartHiddenButton", Kind::Radio, "runPanel", places::ChartHiddenButton, "keine RV-Kurve",
      State::Checked, 9},
+    {"speedLabel", Kind::Label, "runPanel", At(places::SpeedLabel), "Simulationsgeschwindigkeit",
+     State::Visible, -1},
+    {"speedBar", Kind::ScrollBar, "runPanel", places::SpeedBar, "", State::Visible, 10},
+    {"speedFigure", Kind::Label, "runPanel", places::SpeedFigure, nullptr, State::Visible, -1},
     {"datePanel", Kind::Panel, "window", places::DatePanel, "", State::Visible, 3},
+    {"dateLabel", Kind::Label, "datePanel", At(places::DateLabel), "Datum:", State::Visible, -1},
     {"dayLabel", Kind::Label, "datePanel", At(places::DayLabel), "Tag", State::Visible, -1},
     {"monthLabel", Kind::Label, "datePanel", At(places::MonthLabel), "Monat", State::Visible, -1},
     {"yearLabel", Kind::Label, "datePanel", At(places::YearLabel), "Jahr", State::Visible, -1},
-    {"dateLabel", Kind::Label, "datePanel", At(places::DateLabel), "Datum:", State::Visible, -1},
     {"dayField", Kind::Edit, "datePanel", places::DayField, "", State::Visible, -1},
     {"monthField", Kind::Edit, "datePanel", places::MonthField, "", State::Visible, -1},
     {"yearField", Kind::Edit, "datePanel", places::YearField, "", State::Visible, -1},
@@ -115,10 +117,6 @@ const std::vector<Designed> ControlTree = {
      State::Disabled, 1},
     {"measurementsBox", Kind::CheckBox, "datePanel", places::MeasurementsBox, "Messdaten",
      State::Unchecked, 2},
-    {"chartPanel", Kind::Panel, "window", places::ChartPanel, "", State::Hidden, 6},
-    {"chartView", Kind::View, "chartPanel", places::ChartView, "", State::Visible, -1},
-    {"chartLabel", Kind::Label, "chartPanel", At(places::ChartLabel), "Radialgeschwindigkeit",
-     State::Visible, -1},
     {"orbitViewPanel", Kind::Panel, "window", places::OrbitViewPanel, "", State::Visible, 4},
     {"orbitViewLabel", Kind::Label, "orbitViewPanel", At(places::OrbitViewLabel), "Bahnkurve",
      State::Visible, -1},
@@ -135,6 +133,12 @@ const std::vector<Designed> ControlTree = {
      State::Unchecked, 0},
     {"precessionOffButton", Kind::Radio, "precessionPanel", places::PrecessionOffButton, "aus",
      State::Checked, 1},
+    {"chartPanel", Kind::Panel, "window", places::ChartPanel, "", State::Hidden, 6},
+    {"chartLabel", Kind::Label, "chartPanel", At(places::ChartLabel), "Radialgeschwindigkeit",
+     State::Visible, -1},
+    {"chartView", Kind::View, "chartPanel", places::ChartView, "", State::Visible, -1},
+    {"germanButton", Kind::Radio, "window", places::GermanButton, "Deutsch", State::Checked, 7},
+    {"englishButton", Kind::Radio, "window", places::EnglishButton, "English", State::Unchecked, 8},
     {"titlePanel", Kind::Panel, "window", places::TitlePanel, "", State::Visible, 0},
     {"titlePicture", Kind::Image, "titlePanel", places::TitlePicture, "", State::Visible, -1},
     {"creditLabel", Kind::Label, "titlePanel", At(places::CreditLabel), "Orvani-Projekt 2020",
@@ -192,7 +196,12 @@ TEST_F(ControlTreeTest, EveryControlIsAsDesigned) {
             EXPECT_EQ(CaptionOf(control), QString::fromUtf8(row.caption));
         }
         EXPECT_EQ(!control->isHidden(), row.state != State::Hidden);
-        EXPECT_EQ(control->isEnabled(), row.state != State::Disabled);
+        // The panels beneath the title page take no input while it covers them.
+        const std::string_view parent = row.parent;
+        const bool beneathTheTitlePage =
+            (parent != "window" && parent != "titlePanel") ||
+            (row.kind == Kind::Panel && row.name != std::string_view("titlePanel"));
+        EXPECT_EQ(control->isEnabled(), row.state != State::Disabled && !beneathTheTitlePage);
         const std::optional<bool> checked = CheckedOf(control);
         if (row.state == State::Checked || row.state == State::Unchecked)
             EXPECT_EQ(checked, row.state == State::Checked);
@@ -231,7 +240,8 @@ TEST_F(ControlTreeTest, TabOrderFollowsEachParentsDesignedOrder) {
             std::find_if(controls_.begin(), controls_.end(),
                          [&](const auto& entry) { return entry.second == topLevel; });
         const auto& children = designedByParent[inside->first];
-        if (children.empty() && topLevel->focusPolicy() & Qt::TabFocus)
+        if (children.empty() &&
+            (topLevel->focusPolicy() & Qt::TabFocus || dynamic_cast<QRadioButton*>(topLevel)))
             expected.push_back(topLevel);
         for (const auto& [childTab, child] : children)
             expected.push_back(child);

@@ -68,7 +68,8 @@ const std::string EnglishSpeedBarTip =
     "How fast the simulation runs: further right is faster\n"
     "Keys: Right or Up faster, Left or Down slower, Home slowest, End fastest";
 
-// A line of the keys table.
+// A line of the keys table: the controls' keys in the reading order of their controls,
+// then the keys of the window and of the controls themselves.
 struct KeyLine {
     std::string keys;
     std::string command;
@@ -82,13 +83,13 @@ void PrintTo(const KeyLine& line, std::ostream* out) {
 const std::vector<KeyLine> GermanKeysTable = {
     {"F5", "ein Umlauf (nur, wenn kein Umlauf läuft oder pausiert)"},
     {"Umschalt+F5", "viele Umläufe (nur, wenn kein Umlauf läuft oder pausiert)"},
-    {"Bild abwärts oder Pause", "Pause / Weiter"},
-    {"Strg+N", "Neu"},
     {"Strg+I", "Farbe invertieren"},
+    {"Strg+N", "Neu"},
+    {"Bild abwärts oder Pause", "Pause / Weiter"},
     {"F1", "Info"},
     {"Strg+Q", "Ende"},
-    {"Strg+M", "Messdaten ein und aus"},
     {"Strg+S", "Bild von Himmel und RV-Kurve speichern"},
+    {"Strg+M", "Messdaten ein und aus"},
     {"Strg+Umschalt+C", "Bild von Himmel und RV-Kurve kopieren"},
     {"F11", "Vollbild ein und aus (auch Escape verlässt es)"},
     {"Strg++ oder Strg+-", "größer und kleiner (im Vollbild so groß wie der Bildschirm)"},
@@ -104,13 +105,13 @@ const std::vector<KeyLine> GermanKeysTable = {
 const std::vector<KeyLine> EnglishKeysTable = {
     {"F5", "One orbit (only when no orbit is running or paused)"},
     {"Shift+F5", "Many orbits (only when no orbit is running or paused)"},
-    {"PgDown or Pause", "Pause / Continue"},
-    {"Ctrl+N", "Reset"},
     {"Ctrl+I", "Invert colours"},
+    {"Ctrl+N", "Reset"},
+    {"PgDown or Pause", "Pause / Continue"},
     {"F1", "Info"},
     {"Ctrl+Q", "Quit"},
-    {"Ctrl+M", "Measurements on and off"},
     {"Ctrl+S", "Save a picture of the sky and the RV curve"},
+    {"Ctrl+M", "Measurements on and off"},
     {"Ctrl+Shift+C", "Copy a picture of the sky and the RV curve"},
     {"F11", "Full screen on and off (Escape also leaves it)"},
     {"Ctrl++ or Ctrl+-", "Larger and smaller (in full screen as large as the screen)"},

@@ -82,10 +82,16 @@ TEST_F(WindowStartTest, EveryTextIsReadableOnItsGround) {
     for (auto* radio : form.findChildren<QRadioButton*>())
         choices.push_back(radio);
     choices.push_back(Control<QCheckBox>(form, "stopAtTodayBox"));
+    // The language switch stands on the backdrop beneath the panels.
+    const QColor backdrop =
+        form.findChild<QWidget*>(QStringLiteral("backdrop"))->palette().color(QPalette::Window);
     for (QAbstractButton* choice : choices) {
         const auto* panel = dynamic_cast<BevelledPanel*>(choice->parentWidget());
-        ASSERT_NE(panel, nullptr);
-        EXPECT_GE(Contrast(choice->palette().color(QPalette::WindowText), FaceColour(*panel)), 4.5)
+        const QColor ground = choice->parentWidget() == &form ? backdrop
+                              : panel != nullptr             ? FaceColour(*panel)
+                                                             : QColor();
+        ASSERT_TRUE(ground.isValid()) << choice->text().toStdString();
+        EXPECT_GE(Contrast(choice->palette().color(QPalette::WindowText), ground), 4.5)
             << choice->text().toStdString();
     }
 }
