@@ -11,6 +11,10 @@ cd "$(dirname "$0")"
 ./scripts/build.sh build-test -DORVANI_WERROR=ON
 ./scripts/build.sh build-sanitize -DORVANI_WERROR=ON -DORVANI_SANITIZE=ON
 export ASAN_OPTIONS=detect_leaks=1
+# The program remembers the language last chosen in its settings: the tests keep theirs
+# apart from the user's, so that neither changes the other.
+export XDG_CONFIG_HOME="$PWD/build-test/test-config"
+rm -rf "$XDG_CONFIG_HOME"
 screen=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
 status=0
 # As many at a time as the machine has cores; the tests on a real screen of their own run

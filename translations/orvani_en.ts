@@ -150,6 +150,14 @@ Options:
         <translation>Background</translation>
     </message>
     <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
         <source>Himmel</source>
         <translation>Sky</translation>
     </message>

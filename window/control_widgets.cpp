@@ -10,6 +10,7 @@
 #include "platform/wrapping_check_box.h"
 #include "window/measurement_legend.h"
 
+#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -150,8 +151,11 @@ QWidget* ControlWidgets::MakeControl(const ControlRow& row, QWidget* parent) {
         return new BevelledPanel(parent);
     case ControlKind::Button:
         return NewButton(parent);
-    case ControlKind::Choice:
-        return new ArrowKeyRadioButton(QString(), parent);
+    case ControlKind::Choice: {
+        auto* choice = new ArrowKeyRadioButton(QString(), parent);
+        GroupOf(row, parent)->addButton(choice, row.value);
+        return choice;
+    }
     case ControlKind::CheckBox:
         return new WrappingCheckBox(QString(), parent);
     case ControlKind::Slider:
@@ -193,6 +197,13 @@ void ControlWidgets::Connect(const ControlRow& row, QWidget* control) {
     default:
         return;
     }
+}
+
+QButtonGroup* ControlWidgets::GroupOf(const ControlRow& row, QWidget* parent) {
+    QButtonGroup*& group = groups_[{row.command, row.parent}];
+    if (group == nullptr)
+        group = new QButtonGroup(parent);
+    return group;
 }
 
 QWidget* ControlWidgets::Widget(std::string_view name) const {

@@ -14,7 +14,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string_view>
+#include <utility>
 
 class QButtonGroup;
 class QWidget;
@@ -67,4 +69,8 @@ class ControlWidgets {
 
     CommandSink send_;
     std::array<QWidget*, controls::RowCount> widgets_{};
+    // The choices of one command in one parent: one exclusive group each, so that a
+    // group's choice clears only its own (Qt's automatic groups take in every radio
+    // button beneath the parent).
+    std::map<std::pair<LessonCommand, std::string_view>, QButtonGroup*> groups_;
 };

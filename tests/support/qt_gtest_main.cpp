@@ -3,6 +3,7 @@
 // application for all cases.
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
@@ -11,6 +12,9 @@ int main(int argc, char** argv) {
         return RUN_ALL_TESTS();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ORVANI_OFFSCREEN_CONFIG);
+    // What a test chooses (the language the window remembers) is kept apart from the
+    // user's settings.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -5,6 +5,7 @@
 #include "control.h"
 #include "lesson_images.h"
 #include "pictures/built_in_pictures.h"
+#include "platform/event_pump.h"
 #include "platform/interface_language.h"
 #include "platform/translations.h"
 #include "program_theme.h"
@@ -120,6 +121,48 @@ TEST_P(WindowLanguage, ShowsThePicturesOfItsLanguage) {
               LoadBuiltInPicture(BuiltInPicture::CoordinateSky, lettering));
     EXPECT_EQ(ToQImage(window->Engine().Chart().Shown()),
               LoadBuiltInPicture(BuiltInPicture::VelocityChart, lettering));
+}
+
+// "English" and back during a run, which goes on: every caption and picture switches at
+// once, and the choice is remembered for the next start.
+TEST(LanguageSwitch, SwitchesEveryTextAndPictureDuringARunAndIsRemembered) {
+    UseProgramTheme();
+    SimulationWindow window(GermanLanguage);
+    window.Engine().StartSimulation();
+    window.Engine().ShowSimulation();
+    int switchedAt = -1;
+    int dispatches = 0;
+    SetPumpHook([&] {
+        ++dispatches;
+        if (dispatches == 20) {
+            Control<QRadioButton>(window, "englishButton")->click();
+            switchedAt = dispatches;
+            for (const Caption& caption : Captions)
+                EXPECT_EQ(caption.read(window), caption.english);
+            EXPECT_EQ(
+                ToQImage(window.Engine().Sky().SavedBackground(OrbitView::WithCoordinates)),
+                LoadBuiltInPicture(BuiltInPicture::CoordinateSky, PictureLanguage::English));
+            EXPECT_EQ(Control<QLabel>(window, "titlePicture")
+                          ->pixmap()
+                          .toImage()
+                          .convertToFormat(QImage::Format_RGB32),
+                      LoadBuiltInPicture(BuiltInPicture::Title, PictureLanguage::English));
+            EXPECT_EQ(RememberedLanguage(), EnglishLanguage);
+            // Only the language's own choice changes.
+            EXPECT_TRUE(Control<QRadioButton>(window, "chartHiddenButton")->isChecked());
+            EXPECT_FALSE(Control<QRadioButton>(window, "germanButton")->isChecked());
+        }
+        if (dispatches == 40)
+            window.Engine().RequestStop();
+    });
+    Control<QPushButton>(window, "oneRevolutionButton")->click();
+    SetPumpHook({});
+    EXPECT_EQ(switchedAt, 20);
+    EXPECT_GE(dispatches, 40) << "the run went on after the switch";
+    Control<QRadioButton>(window, "germanButton")->click();
+    for (const Caption& caption : Captions)
+        EXPECT_EQ(caption.read(window), caption.german);
+    EXPECT_EQ(RememberedLanguage(), GermanLanguage);
 }
 
 // The space a control's caption needs, drawn as the control draws it, and the space the
