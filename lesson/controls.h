@@ -248,10 +248,11 @@ inline constexpr std::array Rows = {
     ControlRow{.name = "chartPanel", .kind = Panel, .shape = Box, .place = {512, 368, 500, 340},
                .accessibleName = "Radialgeschwindigkeit",
                .start = {.shown = false, .enabled = false}},
-    // The measurements' legend, in two lines left of the chart's caption.
+    // The measurements' legend, in two lines left of the chart's caption, while the
+    // measurements are shown.
     ControlRow{.name = "chartLegend", .kind = Label, .parent = "chartPanel", .shape = Spot,
                .place = {8, 3}, .faces = Desktop,
-               .caption = "Messung (Gillessen et al. 2017)"},
+               .caption = "Messung (Gillessen et al. 2017)", .start = Hidden},
     ControlRow{.name = "chartLabel", .kind = Label, .parent = "chartPanel", .shape = Spot,
                .place = {176, 8}, .caption = "Radialgeschwindigkeit"},
     // The chart lies below the caption strip.
@@ -259,9 +260,10 @@ inline constexpr std::array Rows = {
                .place = {0, 33, 500, 306}, .accessibleName = "RV-Kurve",
                .description = "Radialgeschwindigkeit des Sterns über der Zeit"},
 
-    // The measurements' legend, on the window just beneath the sky.
+    // The measurements' legend, on the window just beneath the sky, while the
+    // measurements are shown.
     ControlRow{.name = "skyLegend", .kind = Label, .shape = Spot, .place = {8, 714},
-               .faces = Desktop, .caption = "Messung (Gillessen et al. 2017)"},
+               .faces = Desktop, .caption = "Messung (Gillessen et al. 2017)", .start = Hidden},
 
     // The language of every text and picture, chosen at any moment; each name in its
     // own language.

@@ -89,6 +89,8 @@ ControlState Lesson::StateOf(std::size_t row) const {
     default:
         break;
     }
+    if (control.name == "skyLegend" || control.name == "chartLegend")
+        return {.shown = choices_.measurementsShown};
     if (control.name == "titlePanel")
         return {.shown = offers_.titlePageShown};
     if (control.name == "chartPanel")
