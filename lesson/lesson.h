@@ -22,6 +22,7 @@
 #include "lesson/velocity_chart.h"
 #include "simulation/model_state.h"
 
+#include <bitset>
 #include <cstdint>
 #include <functional>
 
@@ -82,6 +83,10 @@ class Lesson {
     // speed bar's position, a check box's new state). "Ende" requests a stop here; the
     // desktop closes its window instead. Saving the picture is the face's.
     void Execute(LessonCommand command, std::int32_t value = 0);
+    // The command of the control of the table's row `row`, with its value.
+    void Operate(std::size_t row, std::int32_t value);
+    // Whether the check box of row `row` (command SetSwitch) is ticked; "Neu" leaves it.
+    bool SwitchOn(std::size_t row) const { return switches_.test(row); }
     // The language of every text and picture; the face draws the pictures in it and
     // hands them over with SetScale.
     void ChooseLanguage(InterfaceLanguage language);
@@ -121,6 +126,7 @@ class Lesson {
     void OfferPause();
     bool TraceIsRecorded() const;
     static std::array<ControlState, controls::RowCount> StartStates();
+    static std::bitset<controls::RowCount> StartSwitches();
     void DrawStar();
     void ComposeFrame();
     void MoveStar();
@@ -144,6 +150,7 @@ class Lesson {
     RunDepth depth_;
     // What the face was last told each control shows: what it shows at start.
     std::array<ControlState, controls::RowCount> reported_ = StartStates();
+    std::bitset<controls::RowCount> switches_ = StartSwitches();
     // Counts the resets: a run ends at its next exit test once the count has moved on
     // since it started.
     std::uint64_t generation_ = 0;

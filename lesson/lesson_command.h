@@ -26,6 +26,9 @@ enum class LessonCommand : std::uint8_t {
     ResumeAfterDateStop, // the date panel's "Weiter"
     SetSpeed,            // the speed bar's position, 0 to 100
     ChooseLanguage,      // the InterfaceLanguage's number
+    // A check box of the lesson's own that nothing but the run reads: 1 on, 0 off. The
+    // lesson keeps it by its row (Lesson::SwitchOn).
+    SetSwitch,
     // The face saves the picture of the sky and the chart.
     SavePicture,
 };

@@ -17,6 +17,7 @@ void Lesson::Execute(LessonCommand command, std::int32_t value) {
     switch (command) {
     case LessonCommand::None:
     case LessonCommand::SavePicture:
+    case LessonCommand::SetSwitch:
         return;
     case LessonCommand::ShowSimulation:
         return ShowSimulation();
@@ -55,6 +56,15 @@ void Lesson::Execute(LessonCommand command, std::int32_t value) {
     }
 }
 
+void Lesson::Operate(std::size_t row, std::int32_t value) {
+    if (row >= controls::RowCount)
+        return;
+    if (controls::Rows[row].command != LessonCommand::SetSwitch)
+        return Execute(controls::Rows[row].command, value);
+    switches_.set(row, value != 0);
+    ReportControls();
+}
+
 void Lesson::ChooseLanguage(InterfaceLanguage language) {
     choices_.language = language;
     ReportControls();
@@ -86,6 +96,8 @@ ControlState Lesson::StateOf(std::size_t row) const {
         return chosen(Flag(choices_.precessionOn));
     case LessonCommand::ChooseLanguage:
         return chosen(static_cast<std::int32_t>(choices_.language));
+    case LessonCommand::SetSwitch:
+        return {.value = Flag(switches_.test(row))};
     default:
         break;
     }
@@ -119,6 +131,14 @@ std::array<ControlState, controls::RowCount> Lesson::StartStates() {
     std::ranges::transform(controls::Rows, states.begin(),
                            [](const ControlRow& row) { return row.start; });
     return states;
+}
+
+std::bitset<controls::RowCount> Lesson::StartSwitches() {
+    std::bitset<controls::RowCount> switches;
+    for (std::size_t row = 0; row < controls::RowCount; ++row)
+        switches.set(row, controls::Rows[row].command == LessonCommand::SetSwitch &&
+                              controls::Rows[row].start.value != 0);
+    return switches;
 }
 
 void Lesson::ReportControls() {

@@ -143,7 +143,7 @@ void SimulationWindow::Command(const ControlRow& row, std::int32_t value) {
     default:
         break;
     }
-    lesson_->Execute(row.command, value);
+    lesson_->Operate(controls::IndexOf(row.name), value);
     // The bar has moved, or a run has ended: the figure from all its measurements.
     if (row.command == LessonCommand::SetSpeed || row.command == LessonCommand::RunOneRevolution ||
         row.command == LessonCommand::RunManyRevolutions)

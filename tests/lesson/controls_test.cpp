@@ -204,6 +204,14 @@ TEST_P(ControlStateScripts, ShowWhatTheCommandsLeft) {
 INSTANTIATE_TEST_SUITE_P(Lesson, ControlStateScripts, testing::ValuesIn(StateScripts),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ControlStates, AControlsCommandComesByItsRow) {
+    lesson_->Operate(controls::IndexOf("measurementsBox"), 1);
+    lesson_->Operate(controls::IndexOf("orbitShownButton"), 1);
+    EXPECT_TRUE(lesson_->CurrentChoices().measurementsShown);
+    EXPECT_EQ(lesson_->CurrentChoices().orbitView, OrbitView::Shown);
+    lesson_->Operate(controls::RowCount, 1); // no such row: nothing happens
+}
+
 TEST_F(ControlStates, TheDateFieldsFollowEveryDayStep) {
     StartAsShown();
     EXPECT_TRUE(Reported("dayField"));
