@@ -8,8 +8,8 @@ namespace {
 
 std::string PrimaryLanguage(std::string_view tag) {
     std::string language(tag.substr(0, tag.find_first_of("-_.@")));
-    std::ranges::transform(language, language.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(language.begin(), language.end(), language.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return language;
 }
 

@@ -11,6 +11,16 @@ std::int32_t Flag(bool on) {
     return on ? 1 : 0;
 }
 
+// The rows whose state is not their command's, found once at compile time: the report
+// asks every row's state on every day step.
+constexpr std::size_t TitlePanel = controls::IndexOf("titlePanel");
+constexpr std::size_t ChartPanel = controls::IndexOf("chartPanel");
+constexpr std::size_t SkyLegend = controls::IndexOf("skyLegend");
+constexpr std::size_t ChartLegend = controls::IndexOf("chartLegend");
+constexpr std::size_t DayField = controls::IndexOf("dayField");
+constexpr std::size_t MonthField = controls::IndexOf("monthField");
+constexpr std::size_t YearField = controls::IndexOf("yearField");
+
 } // namespace
 
 void Lesson::Execute(LessonCommand command, std::int32_t value) {
@@ -101,21 +111,26 @@ ControlState Lesson::StateOf(std::size_t row) const {
     default:
         break;
     }
-    if (control.name == "skyLegend" || control.name == "chartLegend")
+    switch (row) {
+    case SkyLegend:
+    case ChartLegend:
         return {.shown = choices_.measurementsShown};
-    if (control.name == "titlePanel")
+    case TitlePanel:
         return {.shown = offers_.titlePageShown};
-    if (control.name == "chartPanel")
+    case ChartPanel:
         return {.shown = choices_.chartShown, .enabled = !offers_.titlePageShown};
+    case DayField:
+        return {.value = shownDate_.day};
+    case MonthField:
+        return {.value = shownDate_.month};
+    case YearField:
+        return {.value = shownDate_.year};
+    default:
+        break;
+    }
     if (control.kind == ControlKind::Panel)
         // The panels beneath the title page take no input while it covers them.
         return {.enabled = !offers_.titlePageShown};
-    if (control.name == "dayField")
-        return {.value = shownDate_.day};
-    if (control.name == "monthField")
-        return {.value = shownDate_.month};
-    if (control.name == "yearField")
-        return {.value = shownDate_.year};
     return {};
 }
 
@@ -128,8 +143,8 @@ bool Lesson::KeyAccepted(std::size_t row) const {
 
 std::array<ControlState, controls::RowCount> Lesson::StartStates() {
     std::array<ControlState, controls::RowCount> states;
-    std::ranges::transform(controls::Rows, states.begin(),
-                           [](const ControlRow& row) { return row.start; });
+    std::transform(controls::Rows.begin(), controls::Rows.end(), states.begin(),
+                   [](const ControlRow& row) { return row.start; });
     return states;
 }
 

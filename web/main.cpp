@@ -1,11 +1,13 @@
 // The lesson in a web page: the engine compiled to WebAssembly, shown by web/orvani.js.
 //
-// main() owns the loop. The page's listeners only queue command ids, which the pump
-// below reads; the engine yields to the browser through one asynchronous import
-// (PageWait) when a frame is due, while the run is paced, or until the next input
-// while nothing runs or a run is paused. So JavaScript never calls into the engine
-// while it is suspended, and a command given during a run runs nested between two day
-// steps, as on the desktop.
+// main() owns the loop. The page's listeners only queue their controls' rows of the
+// lesson's table, each with its value, which the pump below reads; the engine
+// yields to the browser through one asynchronous import (PageWait) when a frame is due,
+// while the run is paced, or until the next input while nothing runs or a run is
+// paused. So JavaScript never calls into the engine while it is suspended, and a
+// command given during a run runs nested between two day steps, as on the desktop.
+// The page makes its controls from the lesson's table; the engine tells it what each
+// of them shows (Lesson::StateOf) and, at every yield, which keys the lesson accepts.
 
 #include "lesson/lesson.h"
 #include "simulation/pacing_delay.h"
@@ -13,6 +15,7 @@
 #include "web/web_pictures.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <emscripten.h>
 #include <exception>
@@ -22,37 +25,40 @@
 #include <vector>
 
 // clang-format off
-EM_JS(void, PageDeclareCommands, (const char* names), {
-    Module.page.declareCommands(UTF8ToString(names));
-});
+// The next control the page has queued, as its row + 256 × its value; negative when none
+// is.
 EM_JS(int, PageNextCommand, (), {
     return Module.page.takeCommand();
 });
-EM_JS(int, PageWantsEnglish, (), {
-    return Module.page.english ? 1 : 0;
+// The page's remembered choice of language ("de", "en" or ""), and the browser's
+// preferred languages, one tag a line; each into a buffer of `size` bytes.
+EM_JS(void, PageRememberedLanguage, (char* buffer, int size), {
+    stringToUTF8(Module.page.rememberedLanguage(), buffer, size);
+});
+EM_JS(void, PagePreferredLanguages, (char* buffer, int size), {
+    stringToUTF8(Module.page.preferredLanguages(), buffer, size);
 });
 // Resolves at `wakeAt` (performance.now() milliseconds), or with a negative `wakeAt`
-// once input has arrived; `runs` tells the page how many runs are active.
-EM_ASYNC_JS(void, PageWait, (double wakeAt, int runs), {
-    await Module.page.wait(wakeAt, runs);
+// once input has arrived. `runs` tells the page how many runs are active, `accepted`
+// holds a byte for each row of the table of controls: 1 where a key of the row presses
+// its control now.
+EM_ASYNC_JS(void, PageWait, (double wakeAt, int runs, const unsigned char* accepted, int rows), {
+    await Module.page.wait(wakeAt, runs, HEAPU8.slice(accepted, accepted + rows));
 });
-EM_JS(void, PageShowImage, (int which, const void* rgba, int width, int height,
+// The image of the table's row `row` (the sky's or the chart's picture).
+EM_JS(void, PageShowImage, (int row, const void* rgba, int width, int height,
                             int left, int top, int right, int bottom), {
-    Module.page.showImage(which, HEAPU8, rgba, width, height, left, top, right, bottom);
+    Module.page.showImage(row, HEAPU8, rgba, width, height, left, top, right, bottom);
 });
-EM_JS(void, PageShowDate, (const char* day, const char* month, const char* year), {
-    Module.page.showDate(UTF8ToString(day), UTF8ToString(month), UTF8ToString(year));
-});
-EM_JS(void, PageShowCaptions, (int titlePageShown, int pauseOffered, int chartShown,
-                               int dateStopOffered, int dateStopResumeOffered,
-                               int dateStopResumeEnabled, int stopAtToday,
-                               int measurementsShown), {
-    Module.page.showCaptions({titlePageShown : !!titlePageShown, pauseOffered : !!pauseOffered,
-                              chartShown : !!chartShown, dateStopOffered : !!dateStopOffered,
-                              dateStopResumeOffered : !!dateStopResumeOffered,
-                              dateStopResumeEnabled : !!dateStopResumeEnabled,
-                              stopAtToday : !!stopAtToday,
-                              measurementsShown : !!measurementsShown});
+// What `count` rows show now: five numbers a row in `states`, its index, shown,
+// enabled, value and the address of its text (a date field's; 0 for none).
+EM_JS(void, PageShowControls, (const int* states, int count), {
+    const rows = [];
+    for (let at = states >> 2; at < (states >> 2) + 5 * count; at += 5)
+        rows.push({row : HEAP32[at], shown : HEAP32[at + 1] !== 0, enabled : HEAP32[at + 2] !== 0,
+                   value : HEAP32[at + 3],
+                   text : HEAP32[at + 4] === 0 ? undefined : UTF8ToString(HEAP32[at + 4])});
+    Module.page.showControls(rows);
 });
 // Today's date on the browser's clock, as year × 10000 + month × 100 + day.
 EM_JS(int, PageToday, (), {
@@ -130,54 +136,55 @@ class ShownImage {
     std::vector<std::uint32_t> rgba_;
 };
 
-struct PageCommand {
-    const char* name;
-    void (*run)(Lesson& lesson, int value);
-};
+// A row of the table fits the low byte of a queued control.
+static_assert(controls::RowCount <= 256);
 
-// The page names these commands in its controls' data-command attributes; a value
-// comes with those that carry a choice.
-constexpr PageCommand PageCommands[] = {
-    {"simulation", [](Lesson& lesson, int) { lesson.ShowSimulation(); }},
-    {"info", [](Lesson& lesson, int) { lesson.ShowInfo(); }},
-    {"runOne", [](Lesson& lesson, int) { lesson.RunOneRevolution(); }},
-    {"runMany", [](Lesson& lesson, int) { lesson.RunManyRevolutions(); }},
-    {"pause", [](Lesson& lesson, int) { lesson.Pause(); }},
-    {"resume", [](Lesson& lesson, int) { lesson.Resume(); }},
-    {"reset", [](Lesson& lesson, int) { lesson.Reset(); }},
-    {"invert", [](Lesson& lesson, int) { lesson.InvertColours(); }},
-    // A page cannot close its tab: "Ende" ends every run.
-    {"end", [](Lesson& lesson, int) { lesson.RequestStop(); }},
-    {"chart", [](Lesson& lesson, int shown) { lesson.ShowChart(shown != 0); }},
-    {"orbitView",
-     [](Lesson& lesson, int view) { lesson.ChooseOrbitView(OrbitViews[std::clamp(view, 0, 2)]); }},
-    {"precession", [](Lesson& lesson, int on) { lesson.SetPrecession(on != 0); }},
-    {"stopAtToday", [](Lesson& lesson, int chosen) { lesson.SetStopAtToday(chosen != 0); }},
-    {"measurements", [](Lesson& lesson, int shown) { lesson.ShowMeasurements(shown != 0); }},
-    {"dateStopResume", [](Lesson& lesson, int) { lesson.ResumeAfterDateStop(); }},
-    {"speed", [](Lesson& lesson, int position) { lesson.SetSpeed(std::clamp(position, 0, 100)); }},
-};
+// The date fields' rows, whose texts the page is given with their states.
+constexpr std::size_t DayField = controls::IndexOf("dayField");
+constexpr std::size_t MonthField = controls::IndexOf("monthField");
+constexpr std::size_t YearField = controls::IndexOf("yearField");
 
-std::string CommandNames() {
-    std::string names;
-    for (const PageCommand& command : PageCommands)
-        names += std::string(names.empty() ? "" : ",") + command.name;
-    return names;
+// The language the lesson starts in: the one the user chose on this browser before, or
+// else the first of the browser's preferred languages that the lesson speaks.
+InterfaceLanguage StartLanguage() {
+    char remembered[16];
+    PageRememberedLanguage(remembered, sizeof remembered);
+    if (const std::optional<InterfaceLanguage> chosen = LanguageOfCode(remembered))
+        return *chosen;
+    std::vector<char> buffer(4096);
+    PagePreferredLanguages(buffer.data(), static_cast<int>(buffer.size()));
+    const std::string_view preferred(buffer.data());
+    std::vector<std::string_view> tags;
+    for (std::size_t start = 0; start <= preferred.size();) {
+        const std::size_t end = std::min(preferred.find('\n', start), preferred.size());
+        if (end > start)
+            tags.push_back(preferred.substr(start, end - start));
+        start = end + 1;
+    }
+    return LanguageForPreferences(tags);
+}
+
+PictureLanguage LetteringOf(InterfaceLanguage language) {
+    return language == InterfaceLanguage::English ? PictureLanguage::English
+                                                  : PictureLanguage::German;
 }
 
 class PageHost final : public LessonHost {
   public:
-    PageHost() {
-        const PictureLanguage lettering =
-            PageWantsEnglish() ? PictureLanguage::English : PictureLanguage::German;
-        lesson_.emplace(*this, WebSkyPictures(lettering), WebChartPicture(lettering));
+    PageHost() : language_(StartLanguage()) {
+        lesson_.emplace(*this, WebSkyPictures(LetteringOf(language_)),
+                        WebChartPicture(LetteringOf(language_)));
         // The page's pacing is a wait of a set length per iteration, known rather than
         // timed; a day step's own work is measured as runs happen.
         pacing_.RecordPacing(PacingCount(0), PacingCount(0) * PacingIterationMilliseconds * 1e-3);
     }
 
     void Start() {
-        PageDeclareCommands(CommandNames().c_str());
+        lesson_->ChooseLanguage(language_);
+        // The page has made its controls as they start; it is told what every one of them
+        // shows, and shows the window. It hears of changes from then on.
+        reporting_ = true;
+        ControlsChanged(ControlSet().set());
         // The canvases start empty; the lesson reports only what it draws anew.
         sky_.Changed(lesson_->Sky().Shown().Box());
         chart_.Changed(lesson_->Chart().Shown().Box());
@@ -190,8 +197,8 @@ class PageHost final : public LessonHost {
     void DispatchPendingInput() override {
         if (emscripten_get_now() - lastYield_ >= FrameMilliseconds)
             Yield(0.0);
-        for (int command = PageNextCommand(); command >= 0; command = PageNextCommand())
-            Run(command);
+        for (int queued = PageNextCommand(); queued >= 0; queued = PageNextCommand())
+            Run(static_cast<std::size_t>(queued & 0xff), queued >> 8);
     }
 
     void WaitForInput() override {
@@ -223,21 +230,37 @@ class PageHost final : public LessonHost {
         (image == LessonImage::Sky ? sky_ : chart_).Changed(area);
     }
 
-    void TextsChanged(LessonTexts which) override {
-        if (which == LessonTexts::Date) {
-            const DateTexts& date = lesson_->Date();
-            PageShowDate(date.day.c_str(), date.month.c_str(), date.year.c_str());
+    void ControlsChanged(const ControlSet& changed) override {
+        if (!reporting_)
             return;
+        std::size_t count = 0;
+        for (std::size_t row = 0; row < controls::RowCount; ++row) {
+            if (!changed.test(row) || controls::Rows[row].faces == Faces::Desktop)
+                continue;
+            const ControlState state = lesson_->StateOf(row);
+            const std::string* text = DateText(row);
+            int* reported = states_.data() + 5 * count++;
+            reported[0] = static_cast<int>(row);
+            reported[1] = state.shown ? 1 : 0;
+            reported[2] = state.enabled ? 1 : 0;
+            reported[3] = state.value;
+            reported[4] = text == nullptr
+                              ? 0
+                              : static_cast<int>(reinterpret_cast<std::uintptr_t>(text->c_str()));
         }
-        const Captions& captions = lesson_->CurrentCaptions();
-        const Choices& choices = lesson_->CurrentChoices();
-        PageShowCaptions(captions.titlePageShown, captions.pauseOffered, choices.chartShown,
-                         captions.dateStopOffered, captions.dateStopResumeOffered,
-                         captions.dateStopResumeEnabled, choices.stopAtToday,
-                         choices.measurementsShown);
+        if (count > 0)
+            PageShowControls(states_.data(), static_cast<int>(count));
     }
 
   private:
+    const std::string* DateText(std::size_t row) const {
+        const DateTexts& date = lesson_->Date();
+        return row == DayField     ? &date.day
+               : row == MonthField ? &date.month
+               : row == YearField  ? &date.year
+                                   : nullptr;
+    }
+
     // The days a second at the speed bar's position, when the rounded figure changes.
     void ShowSpeed() {
         const std::optional<double> days = pacing_.DaysPerSecond(lesson_->CurrentChoices().speed);
@@ -252,18 +275,32 @@ class PageHost final : public LessonHost {
     void Yield(double wakeAt) {
         sky_.ShowChanges(lesson_->Sky().Shown());
         chart_.ShowChanges(lesson_->Chart().Shown());
-        PageWait(wakeAt, lesson_->ActiveRuns());
+        for (std::size_t row = 0; row < controls::RowCount; ++row)
+            accepted_[row] = lesson_->KeyAccepted(row) ? 1 : 0;
+        PageWait(wakeAt, lesson_->ActiveRuns(), accepted_.data(),
+                 static_cast<int>(accepted_.size()));
         lastYield_ = emscripten_get_now();
     }
 
-    void Run(int command) {
-        const int index = command & 0xff;
-        if (index >= static_cast<int>(std::size(PageCommands)))
+    // The command of the control of row `row`, with its value.
+    void Run(std::size_t row, int value) {
+        if (row >= controls::RowCount)
             return;
-        Guarded([this, index, value = command >> 8] { PageCommands[index].run(*lesson_, value); });
+        Guarded([this, row, value] { lesson_->Operate(row, value); });
+        // The lesson speaks another language: its pictures in that lettering, with what
+        // is drawn on them kept.
+        const InterfaceLanguage language = lesson_->CurrentChoices().language;
+        if (language != language_) {
+            language_ = language;
+            Guarded([this] {
+                lesson_->SetScale(lesson_->Scale(), WebSkyPictures(LetteringOf(language_)),
+                                  WebChartPicture(LetteringOf(language_)));
+            });
+        }
         // The bar has moved, or a run has ended: the figure from all its measurements.
-        const std::string_view name = PageCommands[index].name;
-        if (name == "speed" || name == "runOne" || name == "runMany")
+        const LessonCommand command = controls::Rows[row].command;
+        if (command == LessonCommand::SetSpeed || command == LessonCommand::RunOneRevolution ||
+            command == LessonCommand::RunManyRevolutions)
             ShowSpeed();
     }
 
@@ -276,9 +313,14 @@ class PageHost final : public LessonHost {
         }
     }
 
+    InterfaceLanguage language_;
     std::optional<Lesson> lesson_;
-    ShownImage sky_{0};
-    ShownImage chart_{1};
+    ShownImage sky_{static_cast<int>(controls::IndexOf("skyView"))};
+    ShownImage chart_{static_cast<int>(controls::IndexOf("chartView"))};
+    bool reporting_ = false;
+    // The rows reported to the page: index, shown, enabled, value, text's address.
+    std::array<int, 5 * controls::RowCount> states_{};
+    std::array<unsigned char, controls::RowCount> accepted_{};
     double lastYield_ = 0.0;
     double pacedUntil_ = 0.0;
     // The page waits until the pacing's time, and the step's work falls into the wait.

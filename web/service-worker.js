@@ -1,7 +1,7 @@
 // Offline use: every answer from this folder is kept, and used when the network fails.
 // The network comes first, so a page on a server always shows the current files.
 const CACHE = 'orvani';
-const SITE = ['./', 'index.html', 'style.css', 'orvani.js', 'places.js', 'keys.js', 'texts.js',
+const SITE = ['./', 'index.html', 'style.css', 'orvani.js', 'controls.js', 'texts.js',
               'orvani_engine.js', 'orvani_engine.wasm', 'title.html', 'title_en.html',
               'icon.svg', 'manifest.webmanifest'];
 

@@ -150,6 +150,14 @@ void SimulationWindow::Command(const ControlRow& row, std::int32_t value) {
         ShowSpeed();
 }
 
+// On the title page "Simulation" is the one control for the keyboard, so Tab has nowhere
+// else to go and changes nothing (not even the focus's mark).
+bool SimulationWindow::focusNextPrevChild(bool next) {
+    if (lesson_ == nullptr || lesson_->Offers().titlePageShown)
+        return true;
+    return MainWindow::focusNextPrevChild(next);
+}
+
 // The sky view shows its last frame at once, the star where it stands, and the focus
 // goes to "ein Umlauf", where a lesson begins.
 void SimulationWindow::ShowSimulation() {

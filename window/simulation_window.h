@@ -156,6 +156,8 @@ class SimulationWindow : public MainWindow, private LessonHost {
     void BeforeLeavingFullScreen() override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Tab and Shift+Tab keep the focus on "Simulation" while the title page shows.
+    bool focusNextPrevChild(bool next) override;
 
   private:
     // On the window's own surface, bottom to top: the backdrop, then the panels, in the

@@ -212,6 +212,7 @@ TEST_F(FirstLessonTest, TabGoesRoundTheWindowInReadingOrder) {
                          "Orvani/Datum/Messdaten",
                          "Orvani/Bahnkurve/unsichtbar",
                          "Orvani/Schwarzschild-Präzession/aus",
+                         "Orvani/Deutsch",
                      }));
     // The speed bar framed in the focus colour all round while it has the focus.
     ASSERT_FALSE(speedBarFocused.isNull());

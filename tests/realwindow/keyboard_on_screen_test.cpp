@@ -67,6 +67,7 @@ TEST_F(KeyboardTest, TabVisitsTheCheckedButtonOfEachRadioGroupOnly) {
                                        "Orvani/Steuerung/keine RV-Kurve",
                                        "Orvani/Bahnkurve/unsichtbar",
                                        "Orvani/Schwarzschild-Präzession/aus",
+                                       "Orvani/Deutsch",
                                    }));
 }
 

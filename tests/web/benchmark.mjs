@@ -28,12 +28,12 @@ function printSizes() {
 
 // Runs "viele Umläufe" at full speed for `seconds` and counts the days shown.
 async function lessonStepsPerSecond(page, seconds) {
-    await page.evaluate(() => window.orvani.push('runMany'));
+    await page.evaluate(() => window.orvani.push('manyRevolutionsButton'));
     await page.waitForTimeout(300);
     const before = await page.evaluate(() => [window.orvani.days, performance.now()]);
     await page.waitForTimeout(seconds * 1000);
     const after = await page.evaluate(() => [window.orvani.days, performance.now()]);
-    await page.evaluate(() => window.orvani.push('reset'));
+    await page.evaluate(() => window.orvani.push('newButton'));
     await page.waitForFunction(() => window.orvani.idle);
     return (after[0] - before[0]) / ((after[1] - before[1]) / 1000);
 }
@@ -67,7 +67,7 @@ function bareStepsPerSecond(page, seconds) {
 }
 
 async function pacedDaysPerSecond(page, position, seconds) {
-    await page.evaluate(position => window.orvani.push('speed', position), position);
+    await page.evaluate(position => window.orvani.push('speedBar', position), position);
     return lessonStepsPerSecond(page, seconds);
 }
 
@@ -90,7 +90,7 @@ try {
     await page.goto(address);
     await page.waitForFunction(() => window.orvani?.idle);
     await page.click('#simulationButton');
-    await page.evaluate(() => window.orvani.push('speed', 100));
+    await page.evaluate(() => window.orvani.push('speedBar', 100));
     const ratios = [], lesson = [], bare = [];
     for (let round = 0; round < rounds; ++round) {
         lesson.push(await lessonStepsPerSecond(page, 2));

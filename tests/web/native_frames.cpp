@@ -27,7 +27,7 @@ class QuietHost final : public LessonHost {
     void Pace(std::int32_t) override {}
     CivilDate Today() const override { return {15, 12, 2026}; }
     void ImageChanged(LessonImage, const PixelBox&) override {}
-    void TextsChanged(LessonTexts) override {}
+    void ControlsChanged(const ControlSet&) override {}
 };
 
 const std::map<std::string, std::function<void(Lesson&)>> Commands = {

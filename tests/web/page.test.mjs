@@ -1,7 +1,9 @@
 // The browser edition in headless Chromium: its canvases against the native engine's
-// frames of the same cases (native_frames.cpp, made in the same test run), its date
-// fields, runs nested, paused and reset, both languages, the accessible names from
-// Chromium's accessibility tree; and no console message or request to another host.
+// frames of the same cases (native_frames.cpp, made in the same test run), its controls
+// against the lesson's table and against what the native lesson says each shows after
+// the same steps (control_states.cpp), its date fields, runs nested, paused and reset,
+// both languages and the switch between them, the accessible names from Chromium's
+// accessibility tree; and no console message or request to another host.
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
@@ -15,6 +17,9 @@ const scenarios = new Map(readFileSync(process.env.ORVANI_SCENARIOS, 'utf8').spl
     .filter(line => line.trim() !== '' && !line.startsWith('#'))
     .map(line => line.split(':'))
     .map(([name, commands]) => [name, commands.trim().split(/\s+/)]));
+// The lesson's table of controls as the site has it, and the rows the page shows.
+const {controls} = await import(pathToFileURL(join(site, 'controls.js')));
+const rowNamed = name => controls.find(row => row.name === name);
 
 // How the page is given each command of scenarios.txt.
 const actions = {
@@ -207,9 +212,24 @@ describe('runs as on the desktop', () => {
         await context.close();
     });
 
+    for (const locale of ['de-DE', 'en-GB'])
+        test(`the title page's "Simulation" has the focus at the start, and "ein Umlauf" after it (${locale})`, async () => {
+            const page = await openPage(locale);
+            assert.equal(await page.evaluate(() => document.activeElement.id), 'simulationButton');
+            await page.keyboard.press('Enter');
+            await untilIdle(page);
+            assert.equal(await page.isHidden('#titlePanel'), true);
+            assert.equal(await page.evaluate(() => document.activeElement.id), 'oneRevolutionButton');
+            page.checkQuiet();
+            await page.context().close();
+        });
+
     test('"Info" brings the title page back, and only its button takes the focus', async () => {
         const page = await openPage('de-DE');
-        assert.equal(await page.evaluate(() => document.getElementById('simulation').inert), true);
+        const panelsBeneath = controls.filter(row => row.kind === 'Panel' && row.name !== 'titlePanel')
+            .map(row => row.name);
+        assert.deepEqual(await page.evaluate(names => names.filter(name => !document.getElementById(name).inert),
+                                             panelsBeneath), [], 'panels the title page covers that take input');
         await give(page, ['simulation']);
         assert.equal(await page.evaluate(() => document.activeElement.id), 'oneRevolutionButton');
         await page.click('#infoButton');
@@ -296,25 +316,183 @@ async function accessibleNames(page) {
         .map(node => `${node.role?.value}: ${node.name?.value}`);
 }
 
-describe('the lesson\'s table of places', () => {
-    test('every control the page shows stands at its place, and no other', async () => {
-        const {places, pageControls} = await import(pathToFileURL(join(site, 'places.js')));
-        const page = await openPage('de-DE');
-        const placed = await page.evaluate(() => [...document.querySelectorAll('[data-place]')]
-            .map(element => ({name: element.dataset.place, left: element.style.left,
-                              top: element.style.top, width: element.style.width,
-                              height: element.style.height})));
-        const namesInPage = [...new Set(placed.map(control => control.name))].sort();
-        assert.deepEqual(namesInPage, [...pageControls].sort(),
-            'the controls in the page against the rows of the table the page shows');
-        const px = value => (value === undefined ? '' : `${value}px`);
-        for (const control of placed) {
-            const place = places[control.name];
-            assert.deepEqual([control.left, control.top, control.width, control.height],
-                [px(place.x), px(place.y), px(place.width), px(place.height)], control.name);
-        }
-        page.checkQuiet();
+// The texts a control of the table shows in `language`, as the page should show them:
+// its caption (the choices of a language each in its own), the screen reader's name and
+// description, the tooltip with the control's keys by their names in the language.
+const keyNames = {de: {Ctrl: 'Strg', Shift: 'Umschalt', PageDown: 'Bild ab'}, en: {PageDown: 'PgDown'}};
+
+function textsOf(row, language) {
+    const tr = german => (german === undefined ? null : language === 'de' ? german : english[german]);
+    const tips = row.tooltip === undefined ? [] : [tr(row.tooltip)];
+    if (row.keys !== undefined) {
+        const names = row.keys.map(key => key.split('+').map(part => keyNames[language][part] ?? part).join('+'));
+        const tip = names.length === 1 ? tr('Taste: %1').replace('%1', names[0])
+            : tr('Tasten: %1 oder %2').replace('%1', names[0]).replace('%2', names[1]);
+        tips.push(row.startsARevolution ? tr('%1 (nur, wenn kein Umlauf läuft oder pausiert)').replace('%1', tip) : tip);
+    }
+    const languageChoice = row.name === 'germanButton' || row.name === 'englishButton';
+    return {
+        caption: row.caption === undefined ? null : languageChoice ? row.caption : tr(row.caption),
+        label: tr(row.accessibleName), description: tr(row.description),
+        // The speed bar names the keys it takes itself after its tooltip.
+        tooltip: row.kind === 'Slider' ? `${tips[0]}\n…` : tips.length === 0 ? null : tips.join('\n'),
+    };
+}
+
+// Every element the window holds, and each panel: what it is, where it stands and what
+// it says. A choice or check box is its label, holding the control and its caption.
+function shownControls(page) {
+    return page.evaluate(() => {
+        const windowElement = document.getElementById('window');
+        const placed = [...windowElement.children,
+                        ...[...windowElement.querySelectorAll(':scope > .panel')].flatMap(panel => [...panel.children])];
+        return placed.map(element => {
+            const control = element.matches('label.choice') ? element.querySelector('input') : element;
+            const hasCaption = ['BUTTON', 'LABEL', 'SPAN'].includes(element.tagName);
+            const tooltip = element.getAttribute('title');
+            return {
+                name: control.id, parent: element.parentElement === windowElement ? undefined : element.parentElement.id,
+                element: `${control.tagName.toLowerCase()}${control.type ? `[${control.type}]` : ''}`,
+                place: [element.style.left, element.style.top, element.style.width, element.style.height],
+                caption: hasCaption && control.id !== 'speedFigure' ? element.textContent : null,
+                label: control.getAttribute('aria-label'), description: control.getAttribute('aria-description'),
+                tooltip: control.type === 'range' ? tooltip?.replace(/\n.*$/s, '\n…') : tooltip,
+            };
+        });
     });
+}
+
+// The element of each kind of control: a label names the field of its panel whose
+// screen reader's name is its caption; the title page is set as text.
+function elementOf(row) {
+    const namesAField = controls.some(field => ['Slider', 'DateField'].includes(field.kind) &&
+        field.parent === row.parent && (field.accessibleName ?? field.caption) === row.caption);
+    return {
+        Panel: 'section', Button: 'button[submit]', Choice: 'input[radio]', CheckBox: 'input[checkbox]',
+        Slider: 'input[range]', DateField: 'input[text]', Label: namesAField ? 'label' : 'span',
+        Picture: row.name === 'titlePicture' ? 'article' : 'canvas',
+    }[row.kind];
+}
+
+// What the page should hold for each row it shows.
+function expectedControls(language) {
+    const px = value => (value === undefined ? '' : `${value}px`);
+    return controls.map(row => ({
+        name: row.name, parent: row.parent, element: elementOf(row),
+        place: [px(row.place.x), px(row.place.y), px(row.place.width), px(row.place.height)],
+        ...textsOf(row, language),
+    }));
+}
+
+describe('the lesson\'s table of controls', () => {
+    for (const [locale, language] of [['de-DE', 'de'], ['en-GB', 'en']])
+        test(`the page shows every control of the table at its place with its texts, and no other (${language})`, async () => {
+            const page = await openPage(locale);
+            const byOrder = list => [...list].sort((a, b) => a.name.localeCompare(b.name));
+            assert.deepEqual(byOrder(await shownControls(page)), byOrder(expectedControls(language)));
+            // The canvases are as large as their places, in the picture's pixels.
+            for (const name of ['skyView', 'chartView']) {
+                const {width, height} = rowNamed(name).place;
+                assert.deepEqual(await page.evaluate(id => [document.getElementById(id).width,
+                                                            document.getElementById(id).height], name),
+                                 [width, height], name);
+            }
+            page.checkQuiet();
+            await page.context().close();
+        });
+});
+
+// The steps of control_scripts.txt, and what the native lesson says each control shows
+// after them (control_states.cpp).
+const controlScripts = new Map(readFileSync(process.env.ORVANI_CONTROL_SCRIPTS, 'utf8').split('\n')
+    .filter(line => line.trim() !== '' && !line.startsWith('#'))
+    .map(line => line.split(':'))
+    .map(([name, ...steps]) => [name.replace(/~$/, ''), steps.join(':').trim().split(/\s+/).filter(Boolean)]));
+const controlStates = JSON.parse(readFileSync(process.env.ORVANI_CONTROL_STATES, 'utf8'));
+
+// A step as the user gives it: a click, a slider moved, a key.
+async function giveStep(page, step) {
+    if (step.startsWith('key:'))
+        return page.keyboard.press(step.slice(4).replace('Ctrl+', 'Control+'));
+    const [name, value] = step.split('=');
+    if (value === undefined)
+        return page.click(`#${name}`);
+    return page.evaluate(([id, position]) => {
+        const slider = document.getElementById(id);
+        slider.value = position;
+        slider.dispatchEvent(new Event('input'));
+    }, [name, value]);
+}
+
+// What the page shows of each control: shown, usable (a panel: not inert; a label or a
+// picture has no such state), checked or at a position, a date field's text; its caption.
+function controlStatesShown(page) {
+    return page.evaluate(rows => ({
+        activeRuns: window.orvani.runs, language: document.documentElement.lang,
+        controls: Object.fromEntries(rows.map(([name, captioned]) => {
+            const control = document.getElementById(name);
+            const placed = control.closest('label.choice') ?? control;
+            const state = {shown: !placed.hidden};
+            if (control.matches('section'))
+                state.enabled = !control.inert;
+            else if ('disabled' in control)
+                state.enabled = !control.disabled;
+            if (control.matches('[type=radio], [type=checkbox]'))
+                state.value = control.checked ? 1 : 0;
+            else if (control.matches('[type=range], .dateField'))
+                state.value = Number(control.value);
+            if (control.matches('.dateField'))
+                state.text = control.value;
+            if (captioned)
+                state.caption = placed.textContent;
+            return [name, state];
+        }))}), controls.map(row => [row.name, row.caption !== undefined]));
+}
+
+function expectedStates(native, dayByTiming) {
+    const language = native.controls.englishButton.value === 1 ? 'en' : 'de';
+    return {
+        activeRuns: native.activeRuns, language,
+        controls: Object.fromEntries(controls.map(row => {
+            const {shown, enabled, value, text} = native.controls[row.name];
+            const state = {shown};
+            if (!['Label', 'Picture'].includes(row.kind))
+                state.enabled = enabled;
+            if (['Choice', 'CheckBox', 'Slider'].includes(row.kind) ||
+                (row.kind === 'DateField' && !dayByTiming))
+                state.value = value;
+            if (row.kind === 'DateField' && !dayByTiming)
+                state.text = text;
+            if (row.caption !== undefined)
+                state.caption = textsOf(row, language).caption;
+            return [row.name, state];
+        })),
+    };
+}
+
+describe('the page shows what the native lesson says each control shows, after the same steps', () => {
+    for (const [name, steps] of controlScripts)
+        for (const [locale, language] of [['de-DE', 'de'], ['en-GB', 'en']])
+            test(`${name} (${language})`, async () => {
+                const page = await openPage(locale);
+                for (const step of steps) {
+                    await giveStep(page, step);
+                    await page.waitForFunction(() => window.orvani.queued === 0);
+                }
+                // Idle, or a run paused.
+                await page.waitForFunction(() => window.orvani.waiting, null, {timeout: 60000});
+                const {dayByTiming, [language]: native} = controlStates[name];
+                const shown = await controlStatesShown(page);
+                // The day a run stopped on depends on when the steps came.
+                if (dayByTiming)
+                    for (const row of controls.filter(row => row.kind === 'DateField')) {
+                        delete shown.controls[row.name].value;
+                        delete shown.controls[row.name].text;
+                    }
+                assert.deepEqual(shown, expectedStates(native, dayByTiming));
+                page.checkQuiet();
+                await page.context().close();
+            });
 });
 
 describe('both languages', () => {
@@ -356,6 +534,78 @@ describe('both languages', () => {
             assert.deepEqual([titleWidth, titleHeight], [988, 590]);
             assert.ok(linesInside, 'the title page\'s lines run past its right edge');
             assert.equal(await page.evaluate(() => document.documentElement.lang), language);
+            page.checkQuiet();
+            await page.context().close();
+        });
+});
+
+// The page's texts in a language: every caption, screen reader's text and tooltip.
+async function assertTextsIn(page, language) {
+    const texts = list => list.map(({name, caption, label, description, tooltip}) =>
+        ({name, caption, label, description, tooltip})).sort((a, b) => a.name.localeCompare(b.name));
+    assert.deepEqual(texts(await shownControls(page)), texts(expectedControls(language)));
+}
+
+describe('the language switch', () => {
+    test('"English" and "Deutsch" switch every text and the pictures at once, and keep the sky and the chart as they are', async () => {
+        const page = await openPage('de-DE');
+        const name = 'chart-after-revolution';
+        await give(page, scenarios.get(name));
+        for (const [button, language] of [['englishButton', 'en'], ['germanButton', 'de']]) {
+            await page.click(`#${button}`);
+            // The pictures come with the texts, in the same task.
+            await page.waitForFunction(code => document.documentElement.lang === code, language);
+            await assertCanvasEqualsNative(page, 'skyView', language, name, 'sky');
+            await assertCanvasEqualsNative(page, 'chartView', language, name, 'chart');
+            await assertTextsIn(page, language);
+            await untilIdle(page);
+            assert.equal(await dateShown(page), readFileSync(join(frames, language, `${name}.date`), 'utf8'));
+            // The figure a run has measured, in the language's words.
+            assert.match(await page.textContent('#speedFigure'), language === 'de' ? / Tage\/s$/ : / days\/s$/);
+        }
+        page.checkQuiet();
+        await page.context().close();
+    });
+
+    test('a run goes on through a switch of language', async () => {
+        const page = await openPage('de-DE');
+        await give(page, ['simulation', 'fastest', 'orbitShown', 'chartShown']);
+        const started = await dateShown(page);
+        await page.click('#manyRevolutionsButton');
+        await page.waitForFunction(date => `${dayField.value}.${monthField.value}.${yearField.value}` !== date, started);
+        await page.click('#englishButton');
+        await page.waitForFunction(() => document.documentElement.lang === 'en');
+        await assertTextsIn(page, 'en');
+        const switchedOn = await dateShown(page);
+        await page.waitForFunction(date => `${dayField.value}.${monthField.value}.${yearField.value}` !== date, switchedOn);
+        assert.equal(await page.evaluate(() => window.orvani.runs), 1);
+        // "Neu" brings back the start's pictures, now those in English.
+        await page.click('#newButton');
+        await untilIdle(page);
+        await assertCanvasEqualsNative(page, 'skyView', 'en', 'new-after-revolution', 'sky');
+        await assertCanvasEqualsNative(page, 'chartView', 'en', 'new-after-revolution', 'chart');
+        page.checkQuiet();
+        await page.context().close();
+    });
+
+    // The browser's languages choose while no choice is remembered: the first German or
+    // English one, German for any other.
+    for (const [locale, language, chosen] of [['de-DE', 'de', 'en'], ['en-GB', 'en', 'de'], ['fr-FR', 'de', 'en']])
+        test(`the choice is remembered across a reload (${locale}: ${language}, then ${chosen})`, async () => {
+            const page = await openPage(locale);
+            const shownLanguage = () => page.evaluate(() => [document.documentElement.lang,
+                document.getElementById('germanButton').checked, document.getElementById('englishButton').checked]);
+            assert.deepEqual(await shownLanguage(), [language, language === 'de', language === 'en']);
+            assert.equal(await page.evaluate(() => localStorage.getItem('orvani.language')), null);
+            await page.click(chosen === 'en' ? '#englishButton' : '#germanButton');
+            await page.waitForFunction(code => document.documentElement.lang === code, chosen);
+            assert.equal(await page.evaluate(() => localStorage.getItem('orvani.language')), chosen);
+            await page.reload();
+            await untilIdle(page);
+            assert.deepEqual(await shownLanguage(), [chosen, chosen === 'de', chosen === 'en']);
+            await assertTextsIn(page, chosen);
+            await give(page, ['simulation']);
+            await assertCanvasEqualsNative(page, 'skyView', chosen, 'after-simulation', 'sky');
             page.checkQuiet();
             await page.context().close();
         });
