@@ -255,8 +255,8 @@ void ControlWidgets::HandFocusOn(std::size_t row) {
     }
 }
 
-void ControlWidgets::ShowText(std::string_view name, const QString& text) {
-    if (auto* field = static_cast<ReadOnlyField*>(Widget(name)))
+void ControlWidgets::ShowText(std::size_t row, const QString& text) {
+    if (auto* field = static_cast<ReadOnlyField*>(widgets_[row]))
         field->SetText(text);
 }
 

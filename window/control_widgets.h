@@ -45,8 +45,8 @@ class ControlWidgets {
     // Shows what the lesson says the row's control shows. A hidden control that had the
     // focus hands it to the control shown in its place ("Pause" and "Weiter").
     void Show(std::size_t row, const ControlState& state);
-    // The date fields' texts.
-    void ShowText(std::string_view name, const QString& text);
+    // A date field's text.
+    void ShowText(std::size_t row, const QString& text);
 
     // Writes every caption, screen reader's text and tooltip anew in the installed
     // translation; `keysTip` names a row's keys (empty where it has none).

@@ -207,19 +207,19 @@ void SimulationWindow::ImageChanged(LessonImage image, const PixelBox& area) {
 }
 
 void SimulationWindow::ControlsChanged(const ControlSet& changed) {
-    static const std::size_t day = controls::IndexOf("dayField");
-    static const std::size_t month = controls::IndexOf("monthField");
-    static const std::size_t year = controls::IndexOf("yearField");
-    static const std::size_t titlePanel = controls::IndexOf("titlePanel");
-    static const std::size_t measurements = controls::IndexOf("measurementsBox");
-    static const std::size_t english = controls::IndexOf("englishButton");
+    static constexpr std::size_t day = controls::IndexOf("dayField");
+    static constexpr std::size_t month = controls::IndexOf("monthField");
+    static constexpr std::size_t year = controls::IndexOf("yearField");
+    static constexpr std::size_t titlePanel = controls::IndexOf("titlePanel");
+    static constexpr std::size_t measurements = controls::IndexOf("measurementsBox");
+    static constexpr std::size_t english = controls::IndexOf("englishButton");
     const DateTexts& date = lesson_->Date();
     if (changed.test(day))
-        controls_.ShowText("dayField", QString::fromStdString(date.day));
+        controls_.ShowText(day, QString::fromStdString(date.day));
     if (changed.test(month))
-        controls_.ShowText("monthField", QString::fromStdString(date.month));
+        controls_.ShowText(month, QString::fromStdString(date.month));
     if (changed.test(year))
-        controls_.ShowText("yearField", QString::fromStdString(date.year));
+        controls_.ShowText(year, QString::fromStdString(date.year));
     if ((changed & ~ControlSet().set(day).set(month).set(year)).none())
         return;
     for (std::size_t row = 0; row < controls::RowCount; ++row)
