@@ -1,10 +1,12 @@
 #pragma once
 
-// The simulation window: the Qt face of the lesson. It composes the sky, run, date,
-// orbit-view, precession and chart panels and the title panel that covers them at start;
-// the panels' signals give the lesson its commands, and the window shows the lesson's
-// images and captions whenever the lesson reports a change. Qt's event dispatch is the
-// pump a running revolution calls between two day steps.
+// The simulation window: the Qt face of the lesson. Its controls are made from the
+// lesson's table of controls (window/control_widgets.h): the sky, run, date, orbit-view,
+// precession and chart panels, the language switch beneath them, and the title panel
+// that covers them at start. What the user does with them gives the lesson its
+// commands, and the window shows the lesson's images and the state of each control
+// whenever the lesson reports a change. Qt's event dispatch is the pump a running
+// revolution calls between two day steps.
 
 #include "lesson/lesson.h"
 #include "pictures/picture_language.h"
@@ -41,9 +43,9 @@ class SimulationWindow : public MainWindow, private LessonHost {
     // and Engine() must not be used.
     enum class Assembly { Whole, TitlePageFirst };
 
-    // Builds the panels as designed, loads the five pictures with the lettering of
+    // Makes the controls from the table, loads the five pictures with the lettering of
     // `language` ("de" or "en"; the captions follow the installed translation) and sets
-    // up the lesson from its start state.
+    // up the lesson from its start state in that language.
     explicit SimulationWindow(const QString& language = GermanLanguage,
                               Assembly assembly = Assembly::Whole);
     ~SimulationWindow() override;
@@ -160,8 +162,8 @@ class SimulationWindow : public MainWindow, private LessonHost {
     bool focusNextPrevChild(bool next) override;
 
   private:
-    // On the window's own surface, bottom to top: the backdrop, then the panels, in the
-    // designed stacking order.
+    // On the window's own surface, bottom to top: the backdrop, then the controls in the
+    // table's order, the title panel raised above them.
     QFrame* backdrop_ = nullptr;
     ControlWidgets controls_;
     MeasurementLegend* skyLegend_ = nullptr;
