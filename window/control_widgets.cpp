@@ -173,7 +173,8 @@ QWidget* ControlWidgets::MakeControl(const ControlRow& row, QWidget* parent) {
 // The user's clicks, keys and moves give the row's command; writing the lesson's state
 // into a control gives none (clicked, not toggled; the bar's signals blocked).
 void ControlWidgets::Connect(const ControlRow& row, QWidget* control) {
-    const auto send = [this, &row](std::int32_t value) { send_(row, value); };
+    const auto send = [this, index = static_cast<std::size_t>(&row - controls::Rows.data())](
+                          std::int32_t value) { send_(index, value); };
     switch (row.kind) {
     case ControlKind::Button:
         ConnectGuarded(static_cast<QPushButton*>(control), &QPushButton::clicked, control,
@@ -191,8 +192,8 @@ void ControlWidgets::Connect(const ControlRow& row, QWidget* control) {
                        [send](bool checked) { send(checked ? 1 : 0); });
         return;
     case ControlKind::Slider:
-        ConnectGuarded(static_cast<ArrowKeyScrollBar*>(control), &QScrollBar::valueChanged,
-                       control, [send](int position) { send(position); });
+        ConnectGuarded(static_cast<ArrowKeyScrollBar*>(control), &QScrollBar::valueChanged, control,
+                       [send](int position) { send(position); });
         return;
     default:
         return;

@@ -23,8 +23,9 @@ class QWidget;
 
 class ControlWidgets {
   public:
-    // Called with the row whose control the user worked and the value it sends.
-    using CommandSink = std::function<void(const ControlRow& row, std::int32_t value)>;
+    // Called with the index of the row whose control the user worked and the value it
+    // sends.
+    using CommandSink = std::function<void(std::size_t row, std::int32_t value)>;
     // Makes the widget of a row the table cannot make itself (a picture, a legend).
     using SpecialWidget = std::function<QWidget*(const ControlRow& row, QWidget* parent)>;
 

@@ -32,7 +32,8 @@ std::vector<QKeySequence> KeysOf(const ControlRow& row) {
     std::vector<QKeySequence> keys;
     for (const ControlKey& key : row.keys)
         if (!key.desktop.empty())
-            keys.push_back(QKeySequence::fromString(TextOf(key.desktop), QKeySequence::PortableText));
+            keys.push_back(
+                QKeySequence::fromString(TextOf(key.desktop), QKeySequence::PortableText));
     return keys;
 }
 
@@ -79,27 +80,22 @@ QString KeysTipOf(const ControlRow& row) {
 }
 
 // A line for each set of rows with the same keys ("Pause / Weiter"), in the table's
-// order.
+// order; the run keys' line says that they act only while no revolution is active.
 std::vector<KeysHelp::Row> ControlKeyRows() {
     std::vector<KeysHelp::Row> rows;
-    const ControlRow* previous = nullptr;
+    std::vector<QKeySequence> previousKeys;
     for (const ControlRow& row : controls::Rows) {
         const std::vector<QKeySequence> keys = KeysOf(row);
         if (keys.empty())
             continue;
-        const QString action = ControlWidgets::Translated(
-            row.keyAction.empty() ? row.caption : row.keyAction);
-        if (previous != nullptr && KeysOf(*previous) == keys)
+        const QString action =
+            ControlWidgets::Translated(row.keyAction.empty() ? row.caption : row.keyAction);
+        if (keys == previousKeys)
             rows.back().command += QStringLiteral(" / ") + action;
         else
-            rows.push_back({KeyNames(keys), action});
-        previous = &row;
+            rows.push_back({KeyNames(keys), row.startsARevolution ? RunKeysNote(action) : action});
+        previousKeys = keys;
     }
-    // The run keys' note follows the whole line.
-    for (KeysHelp::Row& line : rows)
-        for (const ControlRow& row : controls::Rows)
-            if (row.startsARevolution && KeyNames(KeysOf(row)) == line.keys)
-                line.command = RunKeysNote(line.command);
     return rows;
 }
 
@@ -133,7 +129,8 @@ void SimulationWindow::CreateKeyboardShortcuts() {
             RunGuarded([this] { CopyPicture(); });
     });
     CreateSizeKeys();
-    for (const QKeySequence& key : {QKeySequence(Qt::SHIFT | Qt::Key_F1), QKeySequence(Qt::Key_Question)})
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::SHIFT | Qt::Key_F1), QKeySequence(Qt::Key_Question)})
         connect(NewKey(key, this), &QShortcut::activated, this, [this] { keysHelp_->Toggle(); });
     ShowTexts();
 }
@@ -149,7 +146,7 @@ void SimulationWindow::PressKey(const QString& key) {
         if (auto* control = qobject_cast<QAbstractButton*>(controls_.Widget(index)))
             control->click();
         else
-            Command(row, 0);
+            Command(index, 0);
         return;
     }
 }
@@ -177,8 +174,9 @@ void SimulationWindow::CreateKeysHelp() {
                     onTheSpeedBar.arg(tr("langsamer"))});
     rows.push_back({KeyNames({QKeySequence(Qt::Key_Home), QKeySequence(Qt::Key_End)}),
                     onTheSpeedBar.arg(tr("ganz langsam oder ganz schnell"))});
-    rows.push_back({KeyNames({QKeySequence(Qt::SHIFT | Qt::Key_F1), QKeySequence(Qt::Key_Question)}),
-                    tr("diese Übersicht der Tasten")});
+    rows.push_back(
+        {KeyNames({QKeySequence(Qt::SHIFT | Qt::Key_F1), QKeySequence(Qt::Key_Question)}),
+         tr("diese Übersicht der Tasten")});
     const bool shown = keysHelp_ != nullptr && keysHelp_->isVisible();
     delete keysHelp_;
     keysHelp_ = new KeysHelp(*this, rows, QRect(QPoint(0, 0), places::PanelsExtent));

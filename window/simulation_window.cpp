@@ -6,8 +6,8 @@
 #include "platform/event_pump.h"
 #include "platform/fonts.h"
 #include "platform/handler_guard.h"
-#include "simulation/pacing_delay.h"
 #include "platform/translations.h"
+#include "simulation/pacing_delay.h"
 #include "simulation/pacing_speed.h"
 #include "window/background_picture_drawing.h"
 #include "window/layout_places.h"
@@ -25,8 +25,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QScrollBar>
 #include <QPalette>
+#include <QScrollBar>
 #include <QStandardPaths>
 
 namespace {
@@ -73,7 +73,7 @@ SimulationWindow::PictureDialogs DesktopPictureDialogs() {
 } // namespace
 
 SimulationWindow::SimulationWindow(const QString& language, Assembly assembly)
-    : controls_([this](const ControlRow& row, std::int32_t value) { Command(row, value); }),
+    : controls_([this](std::size_t row, std::int32_t value) { Command(row, value); }),
       pacing_(SecondsOnTheSteadyClock, BusyDelay), pictureDialogs_(DesktopPictureDialogs()),
       language_(LanguageOfCode(language.toStdString()).value_or(InterfaceLanguage::German)),
       lettering_(LetteringOf(language_)) {
@@ -105,8 +105,7 @@ void SimulationWindow::CreateSimulation() {
         std::make_unique<Lesson>(static_cast<LessonHost&>(*this), BuiltInSkyPictures(lettering_),
                                  BuiltInChartPicture(lettering_));
     CreatePanels();
-    for (const char* language : {"germanButton", "englishButton"})
-        controls_.As<ArrowKeyRadioButton>(language).SetKeyboardReachable(false);
+    ReachLanguageSwitch(false);
     lesson_->ChooseLanguage(language_);
     ShowSpeed();
     SetTabOrder();
@@ -114,12 +113,22 @@ void SimulationWindow::CreateSimulation() {
     CreateKeyboardShortcuts();
     ShowControlsMadeSinceShown();
     scaledLayout_ = std::make_unique<ScaledLayout>(*this);
-    pictureDrawing_ = std::make_unique<BackgroundPictureDrawing>(
-        [this](double scale) { return DrawLessonPictures(lettering_, scale); },
+    pictureDrawing_ = NewPictureDrawing();
+    FollowWindowSize();
+}
+
+// The lettering is taken along, as the drawing runs on a worker thread.
+std::unique_ptr<BackgroundPictureDrawing> SimulationWindow::NewPictureDrawing() {
+    return std::make_unique<BackgroundPictureDrawing>(
+        [lettering = lettering_](double scale) { return DrawLessonPictures(lettering, scale); },
         [this](double scale, LessonPictures pictures) {
             TakeLessonScale(scale, std::move(pictures));
         });
-    FollowWindowSize();
+}
+
+void SimulationWindow::ReachLanguageSwitch(bool reachable) {
+    for (const char* language : {"germanButton", "englishButton"})
+        controls_.As<ArrowKeyRadioButton>(language).SetKeyboardReachable(reachable);
 }
 
 void SimulationWindow::ConnectCommands() {
@@ -128,10 +137,10 @@ void SimulationWindow::ConnectCommands() {
 
 // The lesson's commands go to the lesson; the window's own are "Ende", "Simulation" and
 // saving the picture.
-void SimulationWindow::Command(const ControlRow& row, std::int32_t value) {
+void SimulationWindow::Command(std::size_t index, std::int32_t value) {
+    const ControlRow& row = controls::Rows[index];
     // A click on the choice already made changes nothing.
-    if (row.kind == ControlKind::Choice &&
-        lesson_->StateOf(controls::IndexOf(row.name)).value == 1)
+    if (row.kind == ControlKind::Choice && lesson_->StateOf(index).value == 1)
         return;
     switch (row.command) {
     case LessonCommand::End:
@@ -143,7 +152,7 @@ void SimulationWindow::Command(const ControlRow& row, std::int32_t value) {
     default:
         break;
     }
-    lesson_->Operate(controls::IndexOf(row.name), value);
+    lesson_->Operate(index, value);
     // The bar has moved, or a run has ended: the figure from all its measurements.
     if (row.command == LessonCommand::SetSpeed || row.command == LessonCommand::RunOneRevolution ||
         row.command == LessonCommand::RunManyRevolutions)
@@ -159,7 +168,7 @@ bool SimulationWindow::focusNextPrevChild(bool next) {
 }
 
 // The sky view shows its last frame at once, the star where it stands, and the focus
-// goes to "ein Umlauf", where a lesson begins.
+// goes to the one-revolution button, where a lesson begins.
 void SimulationWindow::ShowSimulation() {
     lesson_->ShowSimulation();
     controls_.Widget("oneRevolutionButton")->setFocus(Qt::OtherFocusReason);
@@ -230,8 +239,7 @@ void SimulationWindow::ControlsChanged(const ControlSet& changed) {
     // there with the mouse).
     if (changed.test(titlePanel)) {
         const bool titleShown = lesson_->Offers().titlePageShown;
-        for (const char* language : {"germanButton", "englishButton"})
-            controls_.As<ArrowKeyRadioButton>(language).SetKeyboardReachable(!titleShown);
+        ReachLanguageSwitch(!titleShown);
         if (titleShown)
             controls_.Widget("simulationButton")->setFocus(Qt::OtherFocusReason);
     }
@@ -244,7 +252,8 @@ void SimulationWindow::ControlsChanged(const ControlSet& changed) {
 // "377 Tage/s", "18,9 Tage/s", "1.890 Tage/s"; without a measurement at that position
 // (at the right end before the first run) the bar's fastest is named instead.
 void SimulationWindow::ShowSpeed() {
-    const std::optional<double> daysPerSecond = pacing_.DaysPerSecond(lesson_->CurrentChoices().speed);
+    const std::optional<double> daysPerSecond =
+        pacing_.DaysPerSecond(lesson_->CurrentChoices().speed);
     const QLocale locale(language_ == InterfaceLanguage::English ? QLocale::English
                                                                  : QLocale::German);
     QString text;
@@ -269,11 +278,7 @@ void SimulationWindow::SwitchLanguage(InterfaceLanguage language) {
     ShowTexts();
     ShowSpeed();
     // The pictures kept for other sizes have the old lettering.
-    pictureDrawing_ = std::make_unique<BackgroundPictureDrawing>(
-        [this](double scale) { return DrawLessonPictures(lettering_, scale); },
-        [this](double scale, LessonPictures pictures) {
-            TakeLessonScale(scale, std::move(pictures));
-        });
+    pictureDrawing_ = NewPictureDrawing();
     TakeLessonScale(lessonScale_, DrawLessonPictures(lettering_, lessonScale_));
 }
 

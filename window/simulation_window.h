@@ -94,8 +94,12 @@ class SimulationWindow : public MainWindow, private LessonHost {
     QWidget* CreateSpecialWidget(const ControlRow& row, QWidget* parent);
     void SetTabOrder();
     void ConnectCommands();
-    // A control's command, as the user gave it.
-    void Command(const ControlRow& row, std::int32_t value);
+    // The command of the table's row `row`, as the user gave it.
+    void Command(std::size_t row, std::int32_t value);
+    // Draws the lesson's pictures at other sizes in the background, in today's lettering.
+    std::unique_ptr<BackgroundPictureDrawing> NewPictureDrawing();
+    // Whether the keyboard reaches the language switch (not while the title page shows).
+    void ReachLanguageSwitch(bool reachable);
     // The keys of the controls and of full screen; the controls' tooltips name them.
     void CreateKeyboardShortcuts();
     // The key pressed: the first control of the key's rows that the lesson lets it
