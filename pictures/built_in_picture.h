@@ -2,7 +2,7 @@
 
 // The pictures built into the program. Every one carries lettering (the skies at least
 // the black hole's label) and comes in every picture language. Plain C++: the window's
-// Qt images are in pictures/built_in_pictures.h.
+// Qt images are in window/built_in_pictures.h.
 
 #include "pictures/picture_language.h"
 

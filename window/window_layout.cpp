@@ -3,9 +3,9 @@
 // the window's language and the tab order.
 
 #include "lesson/built_in_lesson_pictures.h"
-#include "pictures/built_in_pictures.h"
 #include "platform/fonts.h"
 #include "platform/style_manager.h"
+#include "window/built_in_pictures.h"
 #include "window/layout_places.h"
 #include "window/lesson_image_view.h"
 #include "window/measurement_legend.h"
@@ -47,10 +47,9 @@ void SimulationWindow::CreateBackdrop() {
 }
 
 void SimulationWindow::CreateTitlePage() {
-    controls_.Make(*this, OnTheTitlePage,
-                   [this](const ControlRow& row, QWidget* parent) {
-                       return CreateSpecialWidget(row, parent);
-                   });
+    controls_.Make(*this, OnTheTitlePage, [this](const ControlRow& row, QWidget* parent) {
+        return CreateSpecialWidget(row, parent);
+    });
     TitlePicture().setPixmap(
         QPixmap::fromImage(LoadBuiltInPicture(BuiltInPicture::Title, LetteringOf(language_))));
     // The credit is set lighter than the captions.
@@ -64,7 +63,9 @@ void SimulationWindow::CreateTitlePage() {
 void SimulationWindow::CreatePanels() {
     controls_.Make(
         *this, [](const ControlRow& row) { return !OnTheTitlePage(row); },
-        [this](const ControlRow& row, QWidget* parent) { return CreateSpecialWidget(row, parent); });
+        [this](const ControlRow& row, QWidget* parent) {
+            return CreateSpecialWidget(row, parent);
+        });
     TitlePanel().raise();
 }
 

@@ -2,7 +2,7 @@
 // language.
 
 #include "picture_test_support.h"
-#include "pictures/built_in_pictures.h"
+#include "window/built_in_pictures.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "picture_test_support.h"
 #include "pictures/bmp_decoding.h"
-#include "pictures/built_in_pictures.h"
+#include "window/built_in_pictures.h"
 
 #include <QByteArray>
 #include <cstring>

@@ -1,8 +1,8 @@
 #include "expected_sky.h"
 
 #include "lesson/drawing.h"
-#include "pictures/built_in_pictures.h"
 #include "tests/support/lesson_images.h"
+#include "window/built_in_pictures.h"
 
 QImage InvertedPlainSky() {
     Image sky = FromQImage(LoadBuiltInPicture(BuiltInPicture::PlainSky));

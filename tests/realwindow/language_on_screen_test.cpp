@@ -3,7 +3,7 @@
 // title page is the English one; on a German desktop it is all German.
 
 #include "acceptance_test.h"
-#include "pictures/built_in_pictures.h"
+#include "window/built_in_pictures.h"
 #include "window_places.h"
 
 #include <set>

@@ -9,8 +9,8 @@
 #include "expected_sky.h"
 #include "lesson/drawing.h"
 #include "mouse.h"
-#include "pictures/built_in_pictures.h"
 #include "tests/support/lesson_images.h"
+#include "window/built_in_pictures.h"
 #include "window_places.h"
 
 #include <QDate>

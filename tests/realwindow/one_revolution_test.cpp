@@ -11,7 +11,7 @@
 #include "acceptance_test.h"
 #include "expected_sky.h"
 #include "mouse.h"
-#include "pictures/built_in_pictures.h"
+#include "window/built_in_pictures.h"
 #include "window_places.h"
 
 #include <set>

@@ -2,7 +2,7 @@
 // over the backdrop at its designed place.
 
 #include "acceptance_test.h"
-#include "pictures/built_in_pictures.h"
+#include "window/built_in_pictures.h"
 #include "window_places.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include "control.h"
 #include "lesson_images.h"
-#include "pictures/built_in_pictures.h"
 #include "platform/event_pump.h"
 #include "platform/interface_language.h"
 #include "platform/translations.h"
 #include "program_theme.h"
+#include "window/built_in_pictures.h"
 #include "window/lesson_image_view.h"
 #include "window/simulation_window.h"
 
@@ -139,9 +139,8 @@ TEST(LanguageSwitch, SwitchesEveryTextAndPictureDuringARunAndIsRemembered) {
             switchedAt = dispatches;
             for (const Caption& caption : Captions)
                 EXPECT_EQ(caption.read(window), caption.english);
-            EXPECT_EQ(
-                ToQImage(window.Engine().Sky().SavedBackground(OrbitView::WithCoordinates)),
-                LoadBuiltInPicture(BuiltInPicture::CoordinateSky, PictureLanguage::English));
+            EXPECT_EQ(ToQImage(window.Engine().Sky().SavedBackground(OrbitView::WithCoordinates)),
+                      LoadBuiltInPicture(BuiltInPicture::CoordinateSky, PictureLanguage::English));
             EXPECT_EQ(Control<QLabel>(window, "titlePicture")
                           ->pixmap()
                           .toImage()

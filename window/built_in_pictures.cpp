@@ -1,4 +1,4 @@
-#include "pictures/built_in_pictures.h"
+#include "window/built_in_pictures.h"
 
 #include <QtGlobal>
 
