@@ -1,8 +1,8 @@
 #pragma once
 
-// "Farbe invertieren" counts the inversions; the star and trace colours follow the
-// count's parity, not the colours in use: light drawings on a dark sky take a yellow
-// star and an aqua trace, dark drawings on a light sky a blue star and a red trace.
+// The invert button counts the inversions; the star and trace colours follow the count's
+// parity, not the colours in use: light drawings on a dark sky take a yellow star and an
+// aqua trace, dark drawings on a light sky a blue star and a red trace.
 
 #include "lesson/image.h"
 

@@ -79,7 +79,7 @@ void Lesson::Reset() {
     model_ = ModelState{};
     display_ = DisplayState{};
     run_ = RunState{.stopRequested = true};
-    // The views, the chart and "Messdaten" stay as chosen; the stop at today's date is
+    // The views, the chart and the measurements stay as chosen; the stop at today's date is
     // offered anew, unticked.
     choices_.stopAtToday = false;
     offers_.pauseOffered = true;

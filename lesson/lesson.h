@@ -38,9 +38,9 @@ class Lesson {
     // and the sky pictures inverted once (light drawings on a dark sky, a yellow star).
     void StartSimulation();
 
-    // "ein Umlauf": one revolution from periapsis. With the stop at today's date chosen
-    // and today beyond the revolution's end, the run goes on into the next revolutions
-    // until it halts there; "Weiter" then finishes that revolution.
+    // The one-revolution button: one revolution from periapsis. With the stop at today's date
+    // chosen and today beyond the revolution's end, the run goes on into the next revolutions until
+    // it halts there; "Weiter" then finishes that revolution.
     void RunOneRevolution();
     // "viele Umläufe": revolution after revolution until a stop is requested.
     void RunManyRevolutions();
@@ -60,10 +60,10 @@ class Lesson {
     void ShowChart(bool shown);
     void ChooseOrbitView(OrbitView view);
     void SetPrecession(bool on);
-    // "Farbe invertieren": the sky pictures become their negatives, the star and trace
+    // The invert button: the sky pictures become their negatives, the star and trace
     // colours switch to match, and the current view is drawn again.
     void InvertColours();
-    // "Messdaten": the measured positions and velocities appear or go.
+    // The measurements box: the measured positions and velocities appear or go.
     void ShowMeasurements(bool shown);
     void SetStopAtToday(bool chosen);
     // The date panel's "Weiter": the halted run goes on, and the stop is gone for good.

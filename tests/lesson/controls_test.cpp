@@ -244,17 +244,19 @@ TEST_F(ControlStates, KeysActOnlyWhereTheirControlWouldTakeAClick) {
     EXPECT_FALSE(lesson_->KeyAccepted(controls::IndexOf("dateStopResumeButton")))
         << "no key of its own";
     bool acceptedDuringRun = true;
-    OnDayStep([&](int step) {
-        if (step == 2) {
-            acceptedDuringRun = lesson_->KeyAccepted(runOne);
-            lesson_->Pause();
-        } else if (step == 3)
-            lesson_->Reset();
-    }, [&](int) {
-        EXPECT_TRUE(lesson_->KeyAccepted(resume));
-        EXPECT_FALSE(lesson_->KeyAccepted(runOne)) << "a paused revolution is active";
-        lesson_->Resume();
-    });
+    OnDayStep(
+        [&](int step) {
+            if (step == 2) {
+                acceptedDuringRun = lesson_->KeyAccepted(runOne);
+                lesson_->Pause();
+            } else if (step == 3)
+                lesson_->Reset();
+        },
+        [&](int) {
+            EXPECT_TRUE(lesson_->KeyAccepted(resume));
+            EXPECT_FALSE(lesson_->KeyAccepted(runOne)) << "a paused revolution is active";
+            lesson_->Resume();
+        });
     lesson_->RunOneRevolution();
     EXPECT_FALSE(acceptedDuringRun);
     EXPECT_TRUE(lesson_->KeyAccepted(runOne)) << "after \"Neu\"";

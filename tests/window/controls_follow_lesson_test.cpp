@@ -69,8 +69,7 @@ const std::vector<Script> Scripts = {
       ClickOn("germanButton")}},
 };
 
-class ControlsFollowTheLesson
-    : public testing::TestWithParam<std::tuple<Script, const char*>> {
+class ControlsFollowTheLesson : public testing::TestWithParam<std::tuple<Script, const char*>> {
   protected:
     void SetUp() override {
         UseProgramTheme();
@@ -126,11 +125,11 @@ TEST_P(ControlsFollowTheLesson, EveryControlShowsWhatTheLessonSays) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Window, ControlsFollowTheLesson,
-    testing::Combine(testing::ValuesIn(Scripts), testing::Values("de", "en")),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
-    });
+INSTANTIATE_TEST_SUITE_P(Window, ControlsFollowTheLesson,
+                         testing::Combine(testing::ValuesIn(Scripts), testing::Values("de", "en")),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param);
+                         });
 
 } // namespace

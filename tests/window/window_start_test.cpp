@@ -88,8 +88,8 @@ TEST_F(WindowStartTest, EveryTextIsReadableOnItsGround) {
     for (QAbstractButton* choice : choices) {
         const auto* panel = dynamic_cast<BevelledPanel*>(choice->parentWidget());
         const QColor ground = choice->parentWidget() == &form ? backdrop
-                              : panel != nullptr             ? FaceColour(*panel)
-                                                             : QColor();
+                              : panel != nullptr              ? FaceColour(*panel)
+                                                              : QColor();
         ASSERT_TRUE(ground.isValid()) << choice->text().toStdString();
         EXPECT_GE(Contrast(choice->palette().color(QPalette::WindowText), ground), 4.5)
             << choice->text().toStdString();
