@@ -30,7 +30,6 @@ void Lesson::RunOneRevolution() {
     if (!level)
         return;
     const std::uint64_t generation = generation_;
-    display_.chartTime = 0.0;
     StartChart();
     run_.stopRequested = false;
     AddPrecessionStepIfOn();
@@ -54,7 +53,6 @@ void Lesson::RunManyRevolutions() {
         offers_.dateStopResumeOffered = false;
         ReportControls();
     }
-    display_.chartTime = 0.0;
     do {
         AddPrecessionStepIfOn();
         RunRevolution(generation);
@@ -210,8 +208,7 @@ void Lesson::RunRevolution(std::uint64_t generation) {
         else if (sky_.StarMoved(model_))
             MoveStar();
         composed = true;
-        display_.chartTime =
-            static_cast<double>(static_cast<long double>(display_.chartTime) + orbit::DayStep);
+        chart_.AdvanceOneDay();
         ShowNextDay();
         if (choices_.measurementsShown && sky_.ReachedMarksChanged(model_.currentMjd))
             ComposeFrame();
@@ -244,12 +241,8 @@ void Lesson::StartChart() {
 }
 
 void Lesson::ExtendChart() {
-    bool wrapped = false;
-    const PixelBox changed = chart_.Extend(display_.chartTime, model_.radialVelocity,
-                                           choices_.measurementsShown, model_.currentMjd, wrapped);
-    if (wrapped)
-        display_.chartTime = 0.0;
-    ChartChanged(changed);
+    ChartChanged(
+        chart_.Extend(model_.radialVelocity, choices_.measurementsShown, model_.currentMjd));
 }
 
 // An overflow in the date arithmetic is raised before any text changes: the fields then

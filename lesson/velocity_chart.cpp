@@ -4,6 +4,7 @@
 #include "lesson/measurement_marks.h"
 #include "simulation/chart_scale.h"
 #include "simulation/guarded_arithmetic.h"
+#include "simulation/orbit_constants.h"
 #include "simulation/orbit_model.h"
 
 #include <algorithm>
@@ -39,21 +40,24 @@ VelocityChart::VelocityChart(Image picture)
 void VelocityChart::Start(double radialVelocity) {
     penX_ = static_cast<std::int32_t>(OriginColumn);
     penY_ = ChartRow(radialVelocity);
+    time_ = 0.0;
 }
 
-PixelBox VelocityChart::Extend(double chartTime, double radialVelocity, bool marks,
-                               long double currentMjd, bool& wrapped) {
-    const std::int32_t x = ChartColumn(chartTime);
+PixelBox VelocityChart::Extend(double radialVelocity, bool marks, long double currentMjd) {
+    const std::int32_t x = ChartColumn(time_);
     const std::int32_t y = ChartRow(radialVelocity);
     const std::int32_t fromColumn = penX_;
     PixelBox changed = LineTo(x, y);
     if (marks)
         changed = Union(changed, DrawMarksAlong(fromColumn, x, currentMjd));
-    wrapped = x >= WrapColumn;
-    if (!wrapped)
+    if (x < WrapColumn)
         return changed;
     Start(radialVelocity);
     return Clear();
+}
+
+void VelocityChart::AdvanceOneDay() {
+    time_ = static_cast<double>(static_cast<long double>(time_) + orbit::DayStep);
 }
 
 PixelBox VelocityChart::ShowReachedMarks(long double currentMjd) {
@@ -70,6 +74,7 @@ PixelBox VelocityChart::RemoveMarks() {
 }
 
 PixelBox VelocityChart::Clear() {
+    time_ = 0.0;
     curve_.clear();
     marksDrawn_.clear();
     return DrawImage(shown_, 0, 0, picture_);

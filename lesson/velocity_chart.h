@@ -25,15 +25,20 @@ class VelocityChart {
     // What the chart shows now.
     const Image& Shown() const { return shown_; }
 
-    // Moves the pen to the chart's left edge at the row of `radialVelocity`.
+    // Years since the chart's left edge, where the curve's next segment ends.
+    double Time() const { return time_; }
+
+    // Moves the pen to the chart's left edge at the row of `radialVelocity`, its time 0.
     void Start(double radialVelocity);
 
-    // Draws the segment to the column of `chartTime` and the row of `radialVelocity`.
+    // Draws the segment to the column of the chart's time and the row of `radialVelocity`.
     // With `marks`, the marks of the measurements reached by `currentMjd` are drawn as
     // well, over the curve where it passes them. Returns the box that changed; at column
-    // 500 or beyond the curve wraps, and `wrapped` is set.
-    PixelBox Extend(double chartTime, double radialVelocity, bool marks, long double currentMjd,
-                    bool& wrapped);
+    // 500 or beyond the curve wraps to the left edge of a clean chart.
+    PixelBox Extend(double radialVelocity, bool marks, long double currentMjd);
+
+    // The chart's time one day step later.
+    void AdvanceOneDay();
 
     // Draws the mark of every measured velocity reached by `currentMjd`.
     PixelBox ShowReachedMarks(long double currentMjd);
@@ -41,7 +46,8 @@ class VelocityChart {
     // The curve without any mark, as drawn since the chart was last cleared.
     PixelBox RemoveMarks();
 
-    // The bare chart picture, the pen where it was.
+    // The bare chart picture, its time back at the left edge (the pen stays where it was
+    // until the next start).
     PixelBox Clear();
 
     // Whether `picture` has the size of the 1 × chart picture at `scale`.
@@ -60,6 +66,7 @@ class VelocityChart {
 
     Image picture_;
     Image shown_;
+    double time_ = 0.0;
     std::int32_t penX_ = 0;
     std::int32_t penY_ = 0;
     struct Segment {

@@ -72,7 +72,7 @@ TEST_F(VelocityChartRun, WrapsAfter11280StepsThenEvery11279AndErasesTheCurve) {
     OnDayStep([&](int step) {
         // After a wrap the run has advanced the chart time from 0 by one day.
         if (step > 1 &&
-            lesson_->Display().chartTime == static_cast<double>(0.0L + orbit::DayStep)) {
+            lesson_->Chart().Time() == static_cast<double>(0.0L + orbit::DayStep)) {
             wraps.push_back(step);
             erasedAtWrap = erasedAtWrap && Chart() == TestChartPicture();
         }
@@ -91,7 +91,7 @@ TEST_F(VelocityChartRun, HiddenChartKeepsDrawingAndShowsItsCurveAgain) {
     lesson_->Reset();
     lesson_->ShowChart(false);
     lesson_->RunOneRevolution();
-    EXPECT_NEAR(lesson_->Display().chartTime, 5859.0 / 365.0, 1e-9);
+    EXPECT_NEAR(lesson_->Chart().Time(), 5859.0 / 365.0, 1e-9);
     lesson_->ShowChart(true);
     EXPECT_TRUE(lesson_->CurrentChoices().chartShown);
     EXPECT_EQ(Chart(), drawnWhileShown);
