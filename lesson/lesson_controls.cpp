@@ -143,7 +143,7 @@ bool Lesson::KeyAccepted(std::size_t row) const {
 
 std::array<ControlState, controls::RowCount> Lesson::StartStates() {
     std::array<ControlState, controls::RowCount> states;
-    std::transform(controls::Rows.begin(), controls::Rows.end(), states.begin(),
+    std::transform(std::begin(controls::Rows), std::end(controls::Rows), states.begin(),
                    [](const ControlRow& row) { return row.start; });
     return states;
 }

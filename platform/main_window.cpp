@@ -20,6 +20,12 @@ void MainWindow::SetOnCloseRequest(std::function<bool()> handler) {
     onCloseRequest_ = std::move(handler);
 }
 
+void MainWindow::SetFullScreenPreparation(std::function<void()> beforeEntering,
+                                          std::function<void()> beforeLeaving) {
+    beforeEnteringFullScreen_ = std::move(beforeEntering);
+    beforeLeavingFullScreen_ = std::move(beforeLeaving);
+}
+
 void MainWindow::SetDesignedGeometry(const QRect& geometry, QSize least) {
     const QScreen* shownOn = screen();
     setGeometry(shownOn == nullptr
@@ -125,7 +131,8 @@ void MainWindow::ToggleFullScreen() {
 // for full screen; without one, the window takes the screen's whole area itself.
 void MainWindow::EnterFullScreen() {
     maximiseOnceNormal_ = false;
-    BeforeEnteringFullScreen();
+    if (beforeEnteringFullScreen_)
+        beforeEnteringFullScreen_();
     if (OnWayland()) {
         showFullScreen();
     } else {
@@ -143,7 +150,8 @@ void MainWindow::EnterFullScreen() {
 void MainWindow::LeaveFullScreen() {
     if (!isFullScreen())
         return;
-    BeforeLeavingFullScreen();
+    if (beforeLeavingFullScreen_)
+        beforeLeavingFullScreen_();
     if (OnWayland()) {
         // Asked to go from full screen straight to maximised (Qt's wayland platform
         // sends "maximise" before "leave full screen"), weston 10 answers with no size,

@@ -35,6 +35,13 @@ class MainWindow : public QWidget {
     void SetDesignedGeometry(const QRect& geometry, QSize least);
     void ShowMaximised();
 
+    // What runs as the window asks for full screen, before the window manager has made it
+    // so; and as it asks to leave full screen, before it is smaller: what the window then
+    // shows stays on the screen, cut to the window's new size, until it has been repainted
+    // at that size.
+    void SetFullScreenPreparation(std::function<void()> beforeEntering,
+                                  std::function<void()> beforeLeaving);
+
     // Full screen on and off; leaving it returns to the maximised window.
     void ToggleFullScreen();
     void EnterFullScreen();
@@ -42,13 +49,6 @@ class MainWindow : public QWidget {
     void LeaveFullScreen();
 
   protected:
-    // Called as the window asks to leave full screen, before it is smaller: what the
-    // window then shows stays on the screen, cut to the window's new size, until it has
-    // been repainted at that size.
-    virtual void BeforeLeavingFullScreen() {}
-    // Called as the window asks for full screen, before the window manager has made it so.
-    virtual void BeforeEnteringFullScreen() {}
-
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -61,6 +61,8 @@ class MainWindow : public QWidget {
 
     std::function<void()> onFirstActivation_;
     std::function<bool()> onCloseRequest_;
+    std::function<void()> beforeEnteringFullScreen_;
+    std::function<void()> beforeLeavingFullScreen_;
     bool firstActivationDone_ = false;
     bool shownOnce_ = false;
     // On Wayland, leaving full screen: the window has asked for the normal state and is

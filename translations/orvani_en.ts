@@ -150,248 +150,8 @@ Options:
         <translation>Background</translation>
     </message>
     <message>
-        <source>Deutsch</source>
-        <translation>Deutsch</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>Himmel</source>
-        <translation>Sky</translation>
-    </message>
-    <message>
-        <source>Himmelsansicht</source>
-        <translation>Sky view</translation>
-    </message>
-    <message>
-        <source>Himmelsansicht: der Stern auf seiner Bahn um das Schwarze Loch</source>
-        <translation>Sky view: the star on its orbit around the black hole</translation>
-    </message>
-    <message>
-        <source>Steuerung</source>
-        <translation>Controls</translation>
-    </message>
-    <message>
-        <source>Weiter</source>
-        <translation>Continue</translation>
-    </message>
-    <message>
-        <source>Setzt die angehaltene Simulation fort</source>
-        <translation>Continues the paused simulation</translation>
-    </message>
-    <message>
-        <source>Datum</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Setzt die beim heutigen Datum angehaltene Simulation fort</source>
-        <translation>Continues the simulation halted at today&apos;s date</translation>
-    </message>
-    <message>
-        <source>Radialgeschwindigkeit</source>
-        <translation>Radial velocity</translation>
-    </message>
-    <message>
-        <source>RV-Kurve</source>
-        <translation>RV curve</translation>
-    </message>
-    <message>
-        <source>Radialgeschwindigkeit des Sterns über der Zeit</source>
-        <translation>The star&apos;s radial velocity over time</translation>
-    </message>
-    <message>
-        <source>Bahnkurve</source>
-        <translation>Orbit</translation>
-    </message>
-    <message>
-        <source>Schwarzschild-Präzession</source>
-        <translation>Schwarzschild precession</translation>
-    </message>
-    <message>
-        <source>Titel</source>
-        <translation>Title</translation>
-    </message>
-    <message>
-        <source>Titelbild</source>
-        <translation>Title page</translation>
-    </message>
-    <message>
-        <source>Titelbild mit einer Erklärung des Modells</source>
-        <translation>Title page with an explanation of the model</translation>
-    </message>
-    <message>
-        <source>Simulationsgeschwindigkeit</source>
-        <translation>Simulation speed</translation>
-    </message>
-    <message>
-        <source>Ende</source>
-        <translation>Quit</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Neu</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
-        <source>viele Umläufe</source>
-        <translation>Many orbits</translation>
-    </message>
-    <message>
-        <source>ein Umlauf</source>
-        <translation>One orbit</translation>
-    </message>
-    <message>
-        <source>Farbe invertieren</source>
-        <translation>Invert colours</translation>
-    </message>
-    <message>
-        <source>keine RV-Kurve</source>
-        <translation>No RV curve</translation>
-    </message>
-    <message>
-        <source>Tag</source>
-        <translation>Day</translation>
-    </message>
-    <message>
-        <source>Monat</source>
-        <translation>Month</translation>
-    </message>
-    <message>
-        <source>Jahr</source>
-        <translation>Year</translation>
-    </message>
-    <message>
-        <source>Datum:</source>
-        <translation>Date:</translation>
-    </message>
-    <message>
-        <source>bei heutigem Datum anhalten</source>
-        <translation>Stop at today&apos;s date</translation>
-    </message>
-    <message>
-        <source>unsichtbar</source>
-        <translation>Hidden</translation>
-    </message>
-    <message>
-        <source>sichtbar</source>
-        <translation>Visible</translation>
-    </message>
-    <message>
-        <source>sichtbar mit Koordinatensystem</source>
-        <translation>Visible with coordinates</translation>
-    </message>
-    <message>
-        <source>ein</source>
-        <translation>On</translation>
-    </message>
-    <message>
-        <source>aus</source>
-        <translation>Off</translation>
-    </message>
-    <message>
-        <source>Orvani-Projekt 2020</source>
-        <translation>Orvani Project 2020</translation>
-    </message>
-    <message>
-        <source>Simulation</source>
-        <translation>Simulation</translation>
-    </message>
-    <message>
-        <source>Taste: %1</source>
-        <translation>Key: %1</translation>
-    </message>
-    <message>
-        <source>Tasten: %1 oder %2</source>
-        <translation>Keys: %1 or %2</translation>
-    </message>
-    <message>
-        <source>Messdaten</source>
-        <translation>Measurements</translation>
-    </message>
-    <message>
         <source>Messung (Gillessen et al. 2017)</source>
         <translation>measurement (Gillessen et al. 2017)</translation>
-    </message>
-    <message>
-        <source>Zeigt die gemessenen Positionen und Radialgeschwindigkeiten des Sterns in der Himmelsansicht und im Diagramm</source>
-        <translation>Shows the star&apos;s measured positions and radial velocities in the sky view and the chart</translation>
-    </message>
-    <message>
-        <source>Gemessene Positionen und Radialgeschwindigkeiten des Sterns, 1992–2016 (Gillessen et al. 2017, ApJ 837, 30)</source>
-        <translation>The star&apos;s measured positions and radial velocities, 1992–2016 (Gillessen et al. 2017, ApJ 837, 30)</translation>
-    </message>
-    <message>
-        <source>%1 oder %2</source>
-        <translation>%1 or %2</translation>
-    </message>
-    <message>
-        <source>%1 (nur, wenn kein Umlauf läuft oder pausiert)</source>
-        <translation>%1 (only when no orbit is running or paused)</translation>
-    </message>
-    <message>
-        <source>Messdaten ein und aus</source>
-        <translation>Measurements on and off</translation>
-    </message>
-    <message>
-        <source>Vollbild ein und aus (auch Escape verlässt es)</source>
-        <translation>Full screen on and off (Escape also leaves it)</translation>
-    </message>
-    <message>
-        <source>diese Übersicht der Tasten</source>
-        <translation>this table of keys</translation>
-    </message>
-    <message>
-        <source>größer und kleiner (im Vollbild so groß wie der Bildschirm)</source>
-        <translation>Larger and smaller (in full screen as large as the screen)</translation>
-    </message>
-    <message>
-        <source>ursprüngliche Größe</source>
-        <translation>Original size</translation>
-    </message>
-    <message>
-        <source>Bild von Himmel und RV-Kurve speichern</source>
-        <translation>Save a picture of the sky and the RV curve</translation>
-    </message>
-    <message>
-        <source>Bild von Himmel und RV-Kurve kopieren</source>
-        <translation>Copy a picture of the sky and the RV curve</translation>
-    </message>
-    <message>
-        <source>von Bedienelement zu Bedienelement (Umschalt+Tab zurück)</source>
-        <translation>From control to control (Shift+Tab back)</translation>
-    </message>
-    <message>
-        <source>%1 (auf dem Regler der Simulationsgeschwindigkeit)</source>
-        <translation>%1 (on the simulation speed bar)</translation>
-    </message>
-    <message>
-        <source>schneller</source>
-        <translation>Faster</translation>
-    </message>
-    <message>
-        <source>langsamer</source>
-        <translation>Slower</translation>
-    </message>
-    <message>
-        <source>ganz langsam oder ganz schnell</source>
-        <translation>Slowest or fastest</translation>
-    </message>
-    <message>
-        <source>Wie schnell die Simulation läuft: weiter rechts schneller</source>
-        <translation>How fast the simulation runs: further right is faster</translation>
-    </message>
-    <message>
-        <source>Tasten: %1 oder %2 schneller, %3 oder %4 langsamer, %5 ganz langsam, %6 ganz schnell</source>
-        <translation>Keys: %1 or %2 faster, %3 or %4 slower, %5 slowest, %6 fastest</translation>
     </message>
     <message>
         <source>%1 Tage/s</source>
@@ -437,6 +197,260 @@ Options:
     <message>
         <source>das ist keine gewöhnliche Datei</source>
         <translation>it is not a regular file</translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeys</name>
+    <message>
+        <source>Taste: %1</source>
+        <translation>Key: %1</translation>
+    </message>
+    <message>
+        <source>Tasten: %1 oder %2</source>
+        <translation>Keys: %1 or %2</translation>
+    </message>
+    <message>
+        <source>%1 oder %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>%1 (nur, wenn kein Umlauf läuft oder pausiert)</source>
+        <translation>%1 (only when no orbit is running or paused)</translation>
+    </message>
+    <message>
+        <source>Tasten: %1 oder %2 schneller, %3 oder %4 langsamer, %5 ganz langsam, %6 ganz schnell</source>
+        <translation>Keys: %1 or %2 faster, %3 or %4 slower, %5 slowest, %6 fastest</translation>
+    </message>
+    <message>
+        <source>Bild von Himmel und RV-Kurve kopieren</source>
+        <translation>Copy a picture of the sky and the RV curve</translation>
+    </message>
+    <message>
+        <source>Vollbild ein und aus (auch Escape verlässt es)</source>
+        <translation>Full screen on and off (Escape also leaves it)</translation>
+    </message>
+    <message>
+        <source>größer und kleiner (im Vollbild so groß wie der Bildschirm)</source>
+        <translation>Larger and smaller (in full screen as large as the screen)</translation>
+    </message>
+    <message>
+        <source>ursprüngliche Größe</source>
+        <translation>Original size</translation>
+    </message>
+    <message>
+        <source>von Bedienelement zu Bedienelement (Umschalt+Tab zurück)</source>
+        <translation>From control to control (Shift+Tab back)</translation>
+    </message>
+    <message>
+        <source>%1 (auf dem Regler der Simulationsgeschwindigkeit)</source>
+        <translation>%1 (on the simulation speed bar)</translation>
+    </message>
+    <message>
+        <source>schneller</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>langsamer</source>
+        <translation>Slower</translation>
+    </message>
+    <message>
+        <source>ganz langsam oder ganz schnell</source>
+        <translation>Slowest or fastest</translation>
+    </message>
+    <message>
+        <source>diese Übersicht der Tasten</source>
+        <translation>this table of keys</translation>
+    </message>
+</context>
+<context>
+    <name>controls</name>
+    <message>
+        <source>Himmel</source>
+        <translation>Sky</translation>
+    </message>
+    <message>
+        <source>Himmelsansicht</source>
+        <translation>Sky view</translation>
+    </message>
+    <message>
+        <source>Himmelsansicht: der Stern auf seiner Bahn um das Schwarze Loch</source>
+        <translation>Sky view: the star on its orbit around the black hole</translation>
+    </message>
+    <message>
+        <source>Steuerung</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>ein Umlauf</source>
+        <translation>One orbit</translation>
+    </message>
+    <message>
+        <source>viele Umläufe</source>
+        <translation>Many orbits</translation>
+    </message>
+    <message>
+        <source>Farbe invertieren</source>
+        <translation>Invert colours</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Setzt die angehaltene Simulation fort</source>
+        <translation>Continues the paused simulation</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>RV-Kurve</source>
+        <translation>RV curve</translation>
+    </message>
+    <message>
+        <source>keine RV-Kurve</source>
+        <translation>No RV curve</translation>
+    </message>
+    <message>
+        <source>Simulationsgeschwindigkeit</source>
+        <translation>Simulation speed</translation>
+    </message>
+    <message>
+        <source>Wie schnell die Simulation läuft: weiter rechts schneller</source>
+        <translation>How fast the simulation runs: further right is faster</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Monat</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Jahr</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Bild von Himmel und RV-Kurve speichern</source>
+        <translation>Save a picture of the sky and the RV curve</translation>
+    </message>
+    <message>
+        <source>bei heutigem Datum anhalten</source>
+        <translation>Stop at today&apos;s date</translation>
+    </message>
+    <message>
+        <source>Setzt die beim heutigen Datum angehaltene Simulation fort</source>
+        <translation>Continues the simulation halted at today&apos;s date</translation>
+    </message>
+    <message>
+        <source>Messdaten</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Zeigt die gemessenen Positionen und Radialgeschwindigkeiten des Sterns in der Himmelsansicht und im Diagramm</source>
+        <translation>Shows the star&apos;s measured positions and radial velocities in the sky view and the chart</translation>
+    </message>
+    <message>
+        <source>Gemessene Positionen und Radialgeschwindigkeiten des Sterns, 1992–2016 (Gillessen et al. 2017, ApJ 837, 30)</source>
+        <translation>The star&apos;s measured positions and radial velocities, 1992–2016 (Gillessen et al. 2017, ApJ 837, 30)</translation>
+    </message>
+    <message>
+        <source>Messdaten ein und aus</source>
+        <translation>Measurements on and off</translation>
+    </message>
+    <message>
+        <source>Bahnkurve</source>
+        <translation>Orbit</translation>
+    </message>
+    <message>
+        <source>unsichtbar</source>
+        <translation>Hidden</translation>
+    </message>
+    <message>
+        <source>sichtbar</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>sichtbar mit Koordinatensystem</source>
+        <translation>Visible with coordinates</translation>
+    </message>
+    <message>
+        <source>Schwarzschild-Präzession</source>
+        <translation>Schwarzschild precession</translation>
+    </message>
+    <message>
+        <source>ein</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Radialgeschwindigkeit</source>
+        <translation>Radial velocity</translation>
+    </message>
+    <message>
+        <source>Messung (Gillessen et al. 2017)</source>
+        <translation>measurement (Gillessen et al. 2017)</translation>
+    </message>
+    <message>
+        <source>Radialgeschwindigkeit des Sterns über der Zeit</source>
+        <translation>The star&apos;s radial velocity over time</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Titelbild</source>
+        <translation>Title page</translation>
+    </message>
+    <message>
+        <source>Titelbild mit einer Erklärung des Modells</source>
+        <translation>Title page with an explanation of the model</translation>
+    </message>
+    <message>
+        <source>Orvani-Projekt 2020</source>
+        <translation>Orvani Project 2020</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
     </message>
 </context>
 </TS>

@@ -85,7 +85,7 @@ ControlWidgets::ControlWidgets(CommandSink send) : send_(std::move(send)) {}
 
 QString ControlWidgets::Translated(std::string_view german) {
     const QByteArray source(german.data(), static_cast<qsizetype>(german.size()));
-    return QCoreApplication::translate("SimulationWindow", source.constData());
+    return QCoreApplication::translate("controls", source.constData());
 }
 
 void ControlWidgets::Make(QWidget& window, const std::function<bool(const ControlRow&)>& wanted,
@@ -173,7 +173,7 @@ QWidget* ControlWidgets::MakeControl(const ControlRow& row, QWidget* parent) {
 // The user's clicks, keys and moves give the row's command; writing the lesson's state
 // into a control gives none (clicked, not toggled; the bar's signals blocked).
 void ControlWidgets::Connect(const ControlRow& row, QWidget* control) {
-    const auto send = [this, index = static_cast<std::size_t>(&row - controls::Rows.data())](
+    const auto send = [this, index = static_cast<std::size_t>(&row - controls::Rows)](
                           std::int32_t value) { send_(index, value); };
     switch (row.kind) {
     case ControlKind::Button:

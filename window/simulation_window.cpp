@@ -3,24 +3,21 @@
 #include "lesson/built_in_lesson_pictures.h"
 #include "lesson/measurement_marks.h"
 #include "platform/arrow_key_radio_button.h"
-#include "platform/event_pump.h"
 #include "platform/fonts.h"
-#include "platform/handler_guard.h"
 #include "platform/translations.h"
-#include "simulation/pacing_delay.h"
 #include "simulation/pacing_speed.h"
-#include "window/background_picture_drawing.h"
 #include "window/layout_places.h"
-#include "window/lesson_image_view.h"
 #include "window/lesson_picture.h"
+#include "window/lesson_scaling.h"
 #include "window/measurement_legend.h"
 #include "window/picture_lettering.h"
-#include "window/scaled_layout.h"
+#include "window/scaled_lesson_pictures.h"
 #include "window/window_icon.h"
+#include "window/window_keys.h"
+#include "window/window_lesson_host.h"
 
 #include <QClipboard>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -33,31 +30,6 @@ namespace {
 
 // The window's own face, beneath the backdrop.
 constexpr QRgb WindowColour = qRgb(0x4B, 0x4B, 0x4B);
-
-// The pacing delay timed before the first run: about a millisecond on the 2-core build
-// machine, three times.
-constexpr std::int32_t CalibrationIterations = 20000;
-// During a run the speed figure follows the measurements every so many day steps.
-constexpr int StepsPerSpeedShowing = 64;
-
-double SecondsOnTheSteadyClock() {
-    static const QElapsedTimer started = [] {
-        QElapsedTimer timer;
-        timer.start();
-        return timer;
-    }();
-    return static_cast<double>(started.nsecsElapsed()) * 1e-9;
-}
-
-// The pacing delay is timed once a process, so every window starts from the same figure.
-const PacingMeter& CalibratedPacing() {
-    static const PacingMeter calibrated = [] {
-        PacingMeter meter(SecondsOnTheSteadyClock, BusyDelay);
-        meter.Calibrate(CalibrationIterations);
-        return meter;
-    }();
-    return calibrated;
-}
 
 SimulationWindow::PictureDialogs DesktopPictureDialogs() {
     return {[](QWidget& parent, const QString& proposedPath) {
@@ -74,9 +46,8 @@ SimulationWindow::PictureDialogs DesktopPictureDialogs() {
 
 SimulationWindow::SimulationWindow(const QString& language, Assembly assembly)
     : controls_([this](std::size_t row, std::int32_t value) { Command(row, value); }),
-      pacing_(SecondsOnTheSteadyClock, BusyDelay), pictureDialogs_(DesktopPictureDialogs()),
-      language_(LanguageOfCode(language.toStdString()).value_or(InterfaceLanguage::German)),
-      lettering_(LetteringOf(language_)) {
+      pictureDialogs_(DesktopPictureDialogs()),
+      language_(LanguageOfCode(language.toStdString()).value_or(InterfaceLanguage::German)) {
     setWindowTitle(QStringLiteral("Orvani"));
     setWindowIcon(ProgramIcon());
     SetDesignedGeometry(places::RestoredWindow, places::PanelsExtent);
@@ -90,8 +61,8 @@ SimulationWindow::SimulationWindow(const QString& language, Assembly assembly)
     CreateTitlePage();
     if (assembly == Assembly::Whole)
         CreateSimulation();
-    SetOnFirstActivation([this] {
-        if (lesson_ == nullptr)
+    SetOnFirstActivation([this, assembly] {
+        if (assembly == Assembly::TitlePageFirst)
             CreateSimulation();
         lesson_->StartSimulation();
     });
@@ -100,39 +71,47 @@ SimulationWindow::SimulationWindow(const QString& language, Assembly assembly)
 SimulationWindow::~SimulationWindow() = default;
 
 void SimulationWindow::CreateSimulation() {
-    pacing_ = CalibratedPacing();
-    lesson_ =
-        std::make_unique<Lesson>(static_cast<LessonHost&>(*this), BuiltInSkyPictures(lettering_),
-                                 BuiltInChartPicture(lettering_));
+    host_ = std::make_unique<WindowLessonHost>(
+        controls_,
+        WindowLessonHost::Followers{[this](const ControlSet& changed) { ShowControls(changed); },
+                                    [this] { ShowMeasurementLegends(); }, [this] { ShowSpeed(); }});
+    const PictureLanguage lettering = LetteringOf(language_);
+    lesson_ = std::make_unique<Lesson>(*host_, BuiltInSkyPictures(lettering),
+                                       BuiltInChartPicture(lettering));
     CreatePanels();
     ReachLanguageSwitch(false);
     lesson_->ChooseLanguage(language_);
     ShowSpeed();
     SetTabOrder();
-    ConnectCommands();
-    CreateKeyboardShortcuts();
+    SetOnCloseRequest([this] { return MayCloseNow(); });
     ShowControlsMadeSinceShown();
-    scaledLayout_ = std::make_unique<ScaledLayout>(*this);
-    pictureDrawing_ = NewPictureDrawing();
-    FollowWindowSize();
+    scaling_ = std::make_unique<LessonScaling>(*this, *lesson_, controls_, lettering);
+    keys_ = std::make_unique<WindowKeys>(
+        *this, controls_, *lesson_, *scaling_,
+        WindowKeys::Commands{[this](std::size_t row) { Command(row, 0); },
+                             [this] { CopyPicture(); }});
+    ShowTexts();
 }
 
-// The lettering is taken along, as the drawing runs on a worker thread.
-std::unique_ptr<BackgroundPictureDrawing> SimulationWindow::NewPictureDrawing() {
-    return std::make_unique<BackgroundPictureDrawing>(
-        [lettering = lettering_](double scale) { return DrawLessonPictures(lettering, scale); },
-        [this](double scale, LessonPictures pictures) {
-            TakeLessonScale(scale, std::move(pictures));
-        });
+void SimulationWindow::SetToday(const QDate& today) {
+    host_->SetToday(today);
+}
+
+const QDate& SimulationWindow::TodaysDate() const {
+    return host_->TodaysDate();
+}
+
+const PacingMeter& SimulationWindow::Pacing() const {
+    return host_->Pacing();
+}
+
+bool SimulationWindow::LessonSizeSettled() const {
+    return scaling_->Settled();
 }
 
 void SimulationWindow::ReachLanguageSwitch(bool reachable) {
     for (const char* language : {"germanButton", "englishButton"})
         controls_.As<ArrowKeyRadioButton>(language).SetKeyboardReachable(reachable);
-}
-
-void SimulationWindow::ConnectCommands() {
-    SetOnCloseRequest([this] { return MayCloseNow(); });
 }
 
 // The lesson's commands go to the lesson; the window's own are "Ende", "Simulation" and
@@ -162,7 +141,7 @@ void SimulationWindow::Command(std::size_t index, std::int32_t value) {
 // On the title page "Simulation" is the one control for the keyboard, so Tab has nowhere
 // else to go and changes nothing (not even the focus's mark).
 bool SimulationWindow::focusNextPrevChild(bool next) {
-    if (lesson_ == nullptr || lesson_->Offers().titlePageShown)
+    if (titlePageShown_)
         return true;
     return MainWindow::focusNextPrevChild(next);
 }
@@ -183,39 +162,10 @@ void SimulationWindow::End() {
 // window closes once the active runs have unwound, within one day step, and the lesson
 // outlives every handler that can still draw.
 bool SimulationWindow::MayCloseNow() {
-    return lesson_ == nullptr || lesson_->StopForClosing([this] { close(); });
+    return lesson_->StopForClosing([this] { close(); });
 }
 
-void SimulationWindow::DispatchPendingInput() {
-    DispatchPendingEvents();
-}
-
-void SimulationWindow::WaitForInput() {
-    WaitForEvents();
-}
-
-void SimulationWindow::Pace(std::int32_t speedBarPosition) {
-    pacing_.Pace(speedBarPosition);
-    if (++stepsSinceSpeedShown_ >= StepsPerSpeedShowing) {
-        stepsSinceSpeedShown_ = 0;
-        ShowSpeed();
-    }
-}
-
-CivilDate SimulationWindow::Today() const {
-    return {today_.day(), today_.month(), today_.year()};
-}
-
-void SimulationWindow::ImageChanged(LessonImage image, const PixelBox& area) {
-    const QRect changed(area.left, area.top, area.right - area.left, area.bottom - area.top);
-    if (image == LessonImage::Sky) {
-        SkyView().ShowChanged(changed);
-        ShowMeasurementLegends(); // the cross's colour follows the inversions
-    } else
-        ChartView().ShowChanged(changed);
-}
-
-void SimulationWindow::ControlsChanged(const ControlSet& changed) {
+void SimulationWindow::ShowControls(const ControlSet& changed) {
     static constexpr std::size_t day = controls::IndexOf("dayField");
     static constexpr std::size_t month = controls::IndexOf("monthField");
     static constexpr std::size_t year = controls::IndexOf("yearField");
@@ -238,9 +188,9 @@ void SimulationWindow::ControlsChanged(const ControlSet& changed) {
     // reaches nothing else (the panels beneath are disabled; the language is chosen
     // there with the mouse).
     if (changed.test(titlePanel)) {
-        const bool titleShown = lesson_->Offers().titlePageShown;
-        ReachLanguageSwitch(!titleShown);
-        if (titleShown)
+        titlePageShown_ = lesson_->Offers().titlePageShown;
+        ReachLanguageSwitch(!titlePageShown_);
+        if (titlePageShown_)
             controls_.Widget("simulationButton")->setFocus(Qt::OtherFocusReason);
     }
     if (changed.test(measurements))
@@ -253,7 +203,7 @@ void SimulationWindow::ControlsChanged(const ControlSet& changed) {
 // (at the right end before the first run) the bar's fastest is named instead.
 void SimulationWindow::ShowSpeed() {
     const std::optional<double> daysPerSecond =
-        pacing_.DaysPerSecond(lesson_->CurrentChoices().speed);
+        host_->Pacing().DaysPerSecond(lesson_->CurrentChoices().speed);
     const QLocale locale(language_ == InterfaceLanguage::English ? QLocale::English
                                                                  : QLocale::German);
     QString text;
@@ -271,21 +221,24 @@ void SimulationWindow::ShowSpeed() {
 // as it was, a run included.
 void SimulationWindow::SwitchLanguage(InterfaceLanguage language) {
     language_ = language;
-    lettering_ = LetteringOf(language);
     const QString code = QString::fromLatin1(CodeOf(language).data());
     UseTranslations(code);
     RememberLanguage(code);
     ShowTexts();
     ShowSpeed();
-    // The pictures kept for other sizes have the old lettering.
-    pictureDrawing_ = NewPictureDrawing();
-    TakeLessonScale(lessonScale_, DrawLessonPictures(lettering_, lessonScale_));
+    scaling_->Letter(LetteringOf(language));
+}
+
+void SimulationWindow::ShowTexts() {
+    keys_->ShowTexts();
+    backdrop_->setAccessibleName(tr("Hintergrund"));
 }
 
 void SimulationWindow::ShowMeasurementLegends() {
     const bool shown = lesson_->CurrentChoices().measurementsShown;
-    skyLegend_->Show(shown, SkyMeasurementColour(lesson_->Display().invertCount));
-    chartLegend_->Show(shown, ChartMeasurementColour);
+    controls_.As<MeasurementLegend>("skyLegend")
+        .Show(shown, SkyMeasurementColour(lesson_->Display().invertCount));
+    controls_.As<MeasurementLegend>("chartLegend").Show(shown, ChartMeasurementColour);
 }
 
 void SimulationWindow::SavePicture() {

@@ -5,8 +5,9 @@
 // precession and chart panels, the language switch beneath them, and the title panel
 // that covers them at start. What the user does with them gives the lesson its
 // commands, and the window shows the lesson's images and the state of each control
-// whenever the lesson reports a change. Qt's event dispatch is the pump a running
-// revolution calls between two day steps.
+// whenever the lesson reports a change. The window assembles the parts that serve the
+// lesson: the host a run calls between two day steps (window/window_lesson_host.h), the
+// scaling and full screen (window/lesson_scaling.h) and the keys (window/window_keys.h).
 
 #include "lesson/lesson.h"
 #include "pictures/picture_language.h"
@@ -14,8 +15,6 @@
 #include "platform/main_window.h"
 #include "simulation/pacing_speed.h"
 #include "window/control_widgets.h"
-#include "window/keys_help.h"
-#include "window/scaled_lesson_pictures.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -25,14 +24,14 @@
 #include <memory>
 #include <vector>
 
-class BackgroundPictureDrawing;
 class LessonImageView;
-class MeasurementLegend;
+class LessonScaling;
 class QFrame;
 class QLabel;
-class ScaledLayout;
+class WindowKeys;
+class WindowLessonHost;
 
-class SimulationWindow : public MainWindow, private LessonHost {
+class SimulationWindow : public MainWindow {
     Q_DECLARE_TR_FUNCTIONS(SimulationWindow)
 
   public:
@@ -40,7 +39,7 @@ class SimulationWindow : public MainWindow, private LessonHost {
     // else at start, so the program's own start makes only the title page first, and
     // the rest at the first activation, once the window's first picture is on the
     // screen: the window shows sooner. Until then the window offers only the title page,
-    // and Engine() must not be used.
+    // and no method below but Language() may be used.
     enum class Assembly { Whole, TitlePageFirst };
 
     // Makes the controls from the table, loads the five pictures with the lettering of
@@ -53,14 +52,15 @@ class SimulationWindow : public MainWindow, private LessonHost {
     SimulationWindow& operator=(const SimulationWindow&) = delete;
 
     // Today's date is the local date when the window was made; tests set another.
-    void SetToday(const QDate& today) { today_ = today; }
-    const QDate& TodaysDate() const { return today_; }
+    void SetToday(const QDate& today);
+    const QDate& TodaysDate() const;
 
     // Whether the lesson shows the size asked for last, its pictures drawn.
     bool LessonSizeSettled() const;
 
-    const Lesson& Engine() const { return *lesson_; }
-    Lesson& Engine() { return *lesson_; }
+    // The lesson the window shows.
+    const Lesson& ShownLesson() const { return *lesson_; }
+    Lesson& ShownLesson() { return *lesson_; }
 
     // What the picture's keys ask and tell the user: the file to save to (the desktop's
     // file dialog, proposing `proposedPath`; an empty text when the user cancels), and
@@ -78,121 +78,65 @@ class SimulationWindow : public MainWindow, private LessonHost {
     void CopyPicture();
 
     // The speed bar's positions as days a second, measured on this machine.
-    const PacingMeter& Pacing() const { return pacing_; }
+    const PacingMeter& Pacing() const;
 
     // The language of every text and picture, as the lesson has it.
     InterfaceLanguage Language() const { return language_; }
 
+  protected:
+    // Tab and Shift+Tab keep the focus on "Simulation" while the title page shows.
+    bool focusNextPrevChild(bool next) override;
+
   private:
     void CreateBackdrop();
     void CreateTitlePage();
-    // All beneath the title page: the lesson with its pictures, the panels, the
-    // commands and the keys.
+    // All beneath the title page, in the order in which each part finds what it needs:
+    // the host, the lesson, the panels, the scaling, the keys.
     void CreateSimulation();
     void CreatePanels();
     // The widgets the table of controls leaves to the window: the pictures, the legends.
     QWidget* CreateSpecialWidget(const ControlRow& row, QWidget* parent);
     void SetTabOrder();
-    void ConnectCommands();
     // The command of the table's row `row`, as the user gave it.
     void Command(std::size_t row, std::int32_t value);
-    // Draws the lesson's pictures at other sizes in the background, in today's lettering.
-    std::unique_ptr<BackgroundPictureDrawing> NewPictureDrawing();
     // Whether the keyboard reaches the language switch (not while the title page shows).
     void ReachLanguageSwitch(bool reachable);
-    // The keys of the controls and of full screen; the controls' tooltips name them.
-    void CreateKeyboardShortcuts();
-    // The key pressed: the first control of the key's rows that the lesson lets it
-    // press now.
-    void PressKey(const QString& key);
     // Every caption, tooltip and screen reader's text, and the keys help, in the
     // installed translation.
     void ShowTexts();
-    // The table of the keys, shown on its own keys: the controls' keys, and the other
-    // keys' lines after them.
-    void CreateKeysHelp();
     // Every text and picture in `language`, which is remembered.
     void SwitchLanguage(InterfaceLanguage language);
-    void CreateSizeKeys();
-    static QKeySequence CopyPictureKey();
-    static std::vector<QKeySequence> LargerKeys();
-    static QKeySequence SmallerKey();
-    static QKeySequence DesignedSizeKey();
 
     void ShowSimulation();
     void End();
-    // Whether a revolution runs or waits paused, other than one that is only unwinding
-    // after "Neu" has ended it.
-    bool RevolutionActive() const { return lesson_->RevolutionActive(); }
     // Whether the window may close now, asked by "Ende" or the frame's close button.
     bool MayCloseNow();
 
-    // What the lesson asks of its face.
-    void DispatchPendingInput() override;
-    void WaitForInput() override;
-    void Pace(std::int32_t speedBarPosition) override;
-    CivilDate Today() const override;
-    void ImageChanged(LessonImage image, const PixelBox& area) override;
-    void ControlsChanged(const ControlSet& changed) override;
+    // What the lesson reports through its host.
+    void ShowControls(const ControlSet& changed);
     void ShowMeasurementLegends();
     // "377 Tage/s": the speed bar's position as days a second, as measured.
     void ShowSpeed();
 
-    LessonImageView& SkyView() const;
-    LessonImageView& ChartView() const;
     QLabel& TitlePicture() const;
     QWidget& TitlePanel() const;
 
-    // The lesson's size (lesson_scaling.cpp): the keys step it, full screen fits it to
-    // the screen.
-    void GrowLesson();
-    void ShrinkLesson();
-    void ShowLessonAtDesignedSize();
-    double LargestLessonScale() const;
-    // Whether the window covers its whole screen, as it does once full screen is done.
-    bool FillsItsScreen() const;
-    double ComingScale() const;
-    void SetLessonScale(double scale);
-    void TakeLessonScale(double scale, LessonPictures pictures);
-    void PlaceLesson();
-    void FollowWindowSize();
-
-  protected:
-    void BeforeEnteringFullScreen() override;
-    void BeforeLeavingFullScreen() override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    // Tab and Shift+Tab keep the focus on "Simulation" while the title page shows.
-    bool focusNextPrevChild(bool next) override;
-
-  private:
     // On the window's own surface, bottom to top: the backdrop, then the controls in the
     // table's order, the title panel raised above them.
     QFrame* backdrop_ = nullptr;
     ControlWidgets controls_;
-    MeasurementLegend* skyLegend_ = nullptr;
-    MeasurementLegend* chartLegend_ = nullptr;
-    KeysHelp* keysHelp_ = nullptr;
+    // Whether the title page shows, as the lesson last reported it (it shows until the
+    // lesson is made).
+    bool titlePageShown_ = true;
 
-    QDate today_ = QDate::currentDate();
-    PacingMeter pacing_;
-    // Day steps since the speed figure was last brought up to date.
-    int stepsSinceSpeedShown_ = 0;
     PictureDialogs pictureDialogs_;
     // Where the last picture was saved, proposed for the next.
     QString pictureFolder_;
     InterfaceLanguage language_ = InterfaceLanguage::German;
-    PictureLanguage lettering_ = PictureLanguage::German;
+
+    // Made together by CreateSimulation, in this order.
+    std::unique_ptr<WindowLessonHost> host_;
     std::unique_ptr<Lesson> lesson_;
-    std::unique_ptr<ScaledLayout> scaledLayout_;
-    std::unique_ptr<BackgroundPictureDrawing> pictureDrawing_;
-    double lessonScale_ = 1.0;
-    // The scale and origin the controls were last placed at.
-    double placedScale_ = 1.0;
-    QPoint placedOrigin_;
-    bool inFullScreen_ = false;
-    // Full screen is being left: the lesson already stands where the window will show it.
-    bool leavingFullScreen_ = false;
-    // The keys have chosen the scale since full screen was entered or left.
-    bool scaleChosen_ = false;
+    std::unique_ptr<LessonScaling> scaling_;
+    std::unique_ptr<WindowKeys> keys_;
 };

@@ -80,17 +80,14 @@ QWidget* SimulationWindow::CreateSpecialWidget(const ControlRow& row, QWidget* p
         return picture;
     }
     const QPoint spot(row.place.x, row.place.y);
-    if (row.name == "skyLegend") {
-        skyLegend_ = new MeasurementLegend(parent, spot, Qt::white, MeasurementLegend::Lines::One,
-                                           "skyLegend");
-        return skyLegend_;
-    }
+    if (row.name == "skyLegend")
+        return new MeasurementLegend(parent, spot, Qt::white, MeasurementLegend::Lines::One,
+                                     "skyLegend");
     if (row.name == "chartLegend") {
         // Beside the chart's caption one line does not fit.
         const QColor panelText = ThemeActive() ? ThemeColours::ControlText : QColor(Qt::white);
-        chartLegend_ = new MeasurementLegend(parent, spot, panelText, MeasurementLegend::Lines::Two,
-                                             "chartLegend");
-        return chartLegend_;
+        return new MeasurementLegend(parent, spot, panelText, MeasurementLegend::Lines::Two,
+                                     "chartLegend");
     }
     return nullptr;
 }
@@ -112,14 +109,6 @@ void SimulationWindow::SetTabOrder() {
         previous = control;
     }
     simulation.setFocus();
-}
-
-LessonImageView& SimulationWindow::SkyView() const {
-    return controls_.As<LessonImageView>("skyView");
-}
-
-LessonImageView& SimulationWindow::ChartView() const {
-    return controls_.As<LessonImageView>("chartView");
 }
 
 QLabel& SimulationWindow::TitlePicture() const {

@@ -79,19 +79,19 @@ QImage WindowTest::FrameWithStar(const QImage& background, int x, int y) {
 }
 
 QImage WindowTest::SkyFrame() const {
-    return ToQImage(Engine().Sky().Frame());
+    return ToQImage(ShownLesson().Sky().Frame());
 }
 
 QImage WindowTest::SavedBackground(OrbitView view) const {
-    return ToQImage(Engine().Sky().SavedBackground(view));
+    return ToQImage(ShownLesson().Sky().SavedBackground(view));
 }
 
 QImage WindowTest::SkyPicture(OrbitView view) const {
-    return ToQImage(Engine().Sky().Picture(view));
+    return ToQImage(ShownLesson().Sky().Picture(view));
 }
 
 LessonStateView WindowTest::State() const {
-    return {Engine().Model(), Engine().Run(), Engine().Display()};
+    return {ShownLesson().Model(), ShownLesson().Run(), ShownLesson().Display()};
 }
 
 std::vector<std::string> WindowTest::DateFields() {

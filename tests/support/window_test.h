@@ -56,7 +56,7 @@ class WindowTest : public testing::Test {
     void WaitForLessonSize();
     // Asks every active run to stop at its next exit test, as "Ende" does, without
     // closing the window.
-    void StopRun() { window_->Engine().RequestStop(); }
+    void StopRun() { window_->ShownLesson().RequestStop(); }
     // Sky pictures as the lesson holds them now, with the trace and the inversions.
     QImage SkyPicture(OrbitView view) const;
     static void Click(QWidget* control);
@@ -67,7 +67,7 @@ class WindowTest : public testing::Test {
     }
 
     LessonStateView State() const;
-    const Lesson& Engine() const { return window_->Engine(); }
+    const Lesson& ShownLesson() const { return window_->ShownLesson(); }
 
     std::unique_ptr<SimulationWindow> window_;
 

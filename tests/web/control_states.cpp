@@ -76,9 +76,9 @@ class ScriptHost final : public LessonHost {
         const std::size_t equals = step.find('=');
         const std::string name = step.substr(0, equals);
         const auto named = std::ranges::find(controls::Rows, name, &ControlRow::name);
-        if (named == controls::Rows.end())
+        if (named == std::end(controls::Rows))
             throw std::invalid_argument("no control named " + name);
-        const std::size_t row = static_cast<std::size_t>(named - controls::Rows.begin());
+        const std::size_t row = static_cast<std::size_t>(named - std::begin(controls::Rows));
         if (equals != std::string::npos)
             return lesson_->Operate(row, std::stoi(step.substr(equals + 1)));
         Press(row);

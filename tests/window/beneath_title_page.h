@@ -22,7 +22,7 @@ struct BeneathTitlePage {
 };
 
 inline BeneathTitlePage StateBeneathTitlePage(SimulationWindow& form) {
-    const Lesson& lesson = form.Engine();
+    const Lesson& lesson = form.ShownLesson();
     return {lesson.Model().currentMjd,
             lesson.Run().paused,
             lesson.Run().stopRequested,

@@ -36,7 +36,7 @@ TEST(ControlTexts, EveryTextOfTheTableHasItsEnglishTranslation) {
             if (text.empty())
                 continue;
             const QByteArray source(text.data(), static_cast<qsizetype>(text.size()));
-            EXPECT_FALSE(english.translate("SimulationWindow", source.constData()).isEmpty())
+            EXPECT_FALSE(english.translate("controls", source.constData()).isEmpty())
                 << row.name << ": " << std::string(text);
         }
 }
@@ -79,7 +79,7 @@ class ControlsFollowTheLesson : public testing::TestWithParam<std::tuple<Script,
         window_->resize(1100, 800);
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-        window_->Engine().StartSimulation();
+        window_->ShownLesson().StartSimulation();
     }
     void TearDown() override {
         window_.reset();
@@ -93,7 +93,7 @@ class ControlsFollowTheLesson : public testing::TestWithParam<std::tuple<Script,
 TEST_P(ControlsFollowTheLesson, EveryControlShowsWhatTheLessonSays) {
     for (const Step& step : std::get<0>(GetParam()).steps)
         step(*window_);
-    const Lesson& lesson = window_->Engine();
+    const Lesson& lesson = window_->ShownLesson();
     for (std::size_t index = 0; index < controls::RowCount; ++index) {
         const ControlRow& row = controls::Rows[index];
         if (row.faces == Faces::Page || row.kind == ControlKind::Area)

@@ -85,7 +85,7 @@ TEST_F(KeysHelpTest, AClickHidesItAndReachesNothingBeneath) {
                       window_->childAt(oneRevolution)->mapFrom(window_.get(), oneRevolution));
     DispatchPendingEvents();
     EXPECT_TRUE(Control("keysHelp")->isHidden());
-    EXPECT_EQ(Engine().ActiveRuns(), 0);
+    EXPECT_EQ(ShownLesson().ActiveRuns(), 0);
     EXPECT_EQ(DayStepsSinceStart(), 0);
 }
 

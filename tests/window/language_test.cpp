@@ -117,9 +117,9 @@ TEST_P(WindowLanguage, ShowsThePicturesOfItsLanguage) {
                   .toImage()
                   .convertToFormat(QImage::Format_RGB32),
               LoadBuiltInPicture(BuiltInPicture::Title, lettering));
-    EXPECT_EQ(ToQImage(window->Engine().Sky().SavedBackground(OrbitView::WithCoordinates)),
+    EXPECT_EQ(ToQImage(window->ShownLesson().Sky().SavedBackground(OrbitView::WithCoordinates)),
               LoadBuiltInPicture(BuiltInPicture::CoordinateSky, lettering));
-    EXPECT_EQ(ToQImage(window->Engine().Chart().Shown()),
+    EXPECT_EQ(ToQImage(window->ShownLesson().Chart().Shown()),
               LoadBuiltInPicture(BuiltInPicture::VelocityChart, lettering));
 }
 
@@ -128,8 +128,8 @@ TEST_P(WindowLanguage, ShowsThePicturesOfItsLanguage) {
 TEST(LanguageSwitch, SwitchesEveryTextAndPictureDuringARunAndIsRemembered) {
     UseProgramTheme();
     SimulationWindow window(GermanLanguage);
-    window.Engine().StartSimulation();
-    window.Engine().ShowSimulation();
+    window.ShownLesson().StartSimulation();
+    window.ShownLesson().ShowSimulation();
     int switchedAt = -1;
     int dispatches = 0;
     SetPumpHook([&] {
@@ -139,7 +139,7 @@ TEST(LanguageSwitch, SwitchesEveryTextAndPictureDuringARunAndIsRemembered) {
             switchedAt = dispatches;
             for (const Caption& caption : Captions)
                 EXPECT_EQ(caption.read(window), caption.english);
-            EXPECT_EQ(ToQImage(window.Engine().Sky().SavedBackground(OrbitView::WithCoordinates)),
+            EXPECT_EQ(ToQImage(window.ShownLesson().Sky().SavedBackground(OrbitView::WithCoordinates)),
                       LoadBuiltInPicture(BuiltInPicture::CoordinateSky, PictureLanguage::English));
             EXPECT_EQ(Control<QLabel>(window, "titlePicture")
                           ->pixmap()
@@ -152,7 +152,7 @@ TEST(LanguageSwitch, SwitchesEveryTextAndPictureDuringARunAndIsRemembered) {
             EXPECT_FALSE(Control<QRadioButton>(window, "germanButton")->isChecked());
         }
         if (dispatches == 40)
-            window.Engine().RequestStop();
+            window.ShownLesson().RequestStop();
     });
     Control<QPushButton>(window, "oneRevolutionButton")->click();
     SetPumpHook({});

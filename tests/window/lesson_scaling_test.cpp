@@ -64,8 +64,8 @@ TEST_F(LessonScaling, FullScreenFitsTheLessonToTheScreenAndLeavingItBringsBackTh
     const double scale = FittingScale(window_->size(), places::LessonExtent);
     ASSERT_GT(scale, 1.5); // 1600 × 1200: the width limits
     EXPECT_EQ(SkyView()->size(), QSize(Scaled(500, scale), Scaled(700, scale)));
-    EXPECT_EQ(Engine().Sky().Shown().Width(), Scaled(500, scale));
-    EXPECT_EQ(Control<LessonImageView>("chartView")->width(), Engine().Chart().Shown().Width());
+    EXPECT_EQ(ShownLesson().Sky().Shown().Width(), Scaled(500, scale));
+    EXPECT_EQ(Control<LessonImageView>("chartView")->width(), ShownLesson().Chart().Shown().Width());
     ExpectEverythingInsideTheWindow();
     // In the middle of the screen: as much room left of the sky panel as right of the
     // chart panel.
@@ -120,7 +120,7 @@ TEST_F(LessonScaling, AChangeOfSizeDuringARunNeitherEndsItNorChangesItsDates) {
     SetSpeed(100);
     Click(Control<QPushButton>("oneRevolutionButton"));
     const long double endDate = State().model.currentMjd;
-    const QImage endFrame = ToQImage(Engine().Sky().Shown());
+    const QImage endFrame = ToQImage(ShownLesson().Sky().Shown());
     Click(Control<QPushButton>("newButton"));
 
     OnDayStep([this](int step) {
@@ -135,8 +135,8 @@ TEST_F(LessonScaling, AChangeOfSizeDuringARunNeitherEndsItNorChangesItsDates) {
     });
     Click(Control<QPushButton>("oneRevolutionButton"));
     EXPECT_EQ(State().model.currentMjd, endDate);
-    EXPECT_EQ(ToQImage(Engine().Sky().Shown()), endFrame);
-    EXPECT_EQ(Engine().ActiveRuns(), 0);
+    EXPECT_EQ(ToQImage(ShownLesson().Sky().Shown()), endFrame);
+    EXPECT_EQ(ShownLesson().ActiveRuns(), 0);
 }
 
 } // namespace

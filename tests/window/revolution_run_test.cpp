@@ -75,7 +75,7 @@ TEST_F(RevolutionRun, RedrawsOnlyAMovingDiscAndPresentsEveryStep) {
         ASSERT_EQ(OnScreen(Control<LessonImageView>("skyView"), disc), SkyFrame().copy(disc))
             << "frame not presented in step " << step;
         // Into the lesson's own frame, which only a composition of the whole overwrites.
-        const_cast<Image&>(Engine().Sky().Frame()).Row(0)[0] = Marker | 0xff000000u;
+        const_cast<Image&>(ShownLesson().Sky().Frame()).Row(0)[0] = Marker | 0xff000000u;
         previous = now;
     });
     Click(Control<QPushButton>("oneRevolutionButton"));

@@ -30,8 +30,8 @@ class Robustness : public WindowTest {
 TEST_F(Robustness, RunCommandsNestAtMost32Deep) {
     int deepest = 0;
     OnDayStep([&](int) {
-        deepest = std::max(deepest, Engine().ActiveRuns());
-        if (deepest < 40 && Engine().ActiveRuns() == deepest)
+        deepest = std::max(deepest, ShownLesson().ActiveRuns());
+        if (deepest < 40 && ShownLesson().ActiveRuns() == deepest)
             Click(deepest % 2 ? Control<QPushButton>("manyRevolutionsButton")
                               : Control<QPushButton>("oneRevolutionButton"));
         if (DayStepsSinceStart() > 200)
@@ -39,7 +39,7 @@ TEST_F(Robustness, RunCommandsNestAtMost32Deep) {
     });
     Click(Control<QPushButton>("oneRevolutionButton"));
     EXPECT_EQ(deepest, 32);
-    EXPECT_EQ(Engine().ActiveRuns(), 0);
+    EXPECT_EQ(ShownLesson().ActiveRuns(), 0);
 }
 
 // A key of the soak, and whether it presses the focused button.
@@ -187,7 +187,7 @@ TEST_F(Robustness, RandomClicksAndKeysKeepTheInvariants) {
     std::erase_if(violations, [](const auto& entry) { return entry.second == 0; });
     EXPECT_EQ(violations, (std::map<std::string, int>{}));
     EXPECT_GT(keysOnTheTitlePage, Actions / 50);
-    EXPECT_EQ(Engine().ActiveRuns(), 0);
+    EXPECT_EQ(ShownLesson().ActiveRuns(), 0);
     Click(Control<QPushButton>("endButton"));
     EXPECT_FALSE(window_->isVisible());
 }

@@ -29,7 +29,7 @@ constexpr int StepsPerRevolution = 5859;
 double BareLoopStepsPerSecond(SimulationWindow& form) {
     // A view of its own over the sky view, showing a copy of the frame.
     LessonImageView* skyView = Control<LessonImageView>(form, "skyView");
-    const Image& frame = form.Engine().Sky().Frame();
+    const Image& frame = form.ShownLesson().Sky().Frame();
     Image shown(frame.Width(), frame.Height());
     LessonImageView bare(skyView->parentWidget(), shown);
     bare.setGeometry(skyView->geometry());
@@ -63,7 +63,7 @@ double ProcessorSecondsWhilePaused(SimulationWindow& form, int milliseconds) {
         start = std::clock();
         QTimer::singleShot(milliseconds, [&] {
             end = std::clock();
-            form.Engine().RequestStop();
+            form.ShownLesson().RequestStop();
             Control<QPushButton>(form, "resumeButton")->click();
         });
     });
@@ -80,7 +80,7 @@ void PrintSideBySide(SimulationWindow& form, const char* where) {
         run = std::max(run, RunStepsPerSecond(form));
         bare = std::max(bare, BareLoopStepsPerSecond(form));
     }
-    const Image& frame = form.Engine().Sky().Frame();
+    const Image& frame = form.ShownLesson().Sky().Frame();
     std::printf("%s, %d x %d window, sky frame %d x %d:\n", where, form.width(), form.height(),
                 frame.Width(), frame.Height());
     std::printf("  revolution run:        %.0f day steps/s\n", run);

@@ -43,7 +43,7 @@ TEST_F(RunCommands, NestedOneRevolutionRunsWholeThenTheOuterRevolutionResumes) {
     Click(Control<QPushButton>("oneRevolutionButton"));
     EXPECT_TRUE(StepsInOrder());
     EXPECT_EQ(LastStep(), 100 + 5859 + (5859 - 100));
-    EXPECT_EQ(Engine().ActiveRuns(), 0);
+    EXPECT_EQ(ShownLesson().ActiveRuns(), 0);
 }
 
 TEST_F(RunCommands, NestedOneRevolutionInAPausedRunReleasesItAndOffersPause) {
@@ -87,7 +87,7 @@ TEST_F(RunCommands, ResetWhileRunningEndsEveryRunWithoutAnotherStep) {
     EXPECT_EQ(DateFields(), (std::vector<std::string>{"4", "5", "2002"}));
     EXPECT_EQ((SkyPixel{State().model.starX, State().model.starY}), (SkyPixel{194, 632}));
     EXPECT_EQ(State().display.invertCount, 1);
-    EXPECT_EQ(Engine().ActiveRuns(), 0);
+    EXPECT_EQ(ShownLesson().ActiveRuns(), 0);
 }
 
 // "Neu" ends the paused run at once: nothing is left to resume, and the run panel
@@ -119,7 +119,7 @@ TEST_F(RunCommands, ResetWhilePausedEndsThePausedRunAndOffersPause) {
     EXPECT_FALSE(State().run.paused);
     EXPECT_TRUE(Control<QPushButton>("resumeButton")->isHidden());
     EXPECT_FALSE(Control<QPushButton>("pauseButton")->isHidden());
-    EXPECT_EQ(Engine().ActiveRuns(), 0);
+    EXPECT_EQ(ShownLesson().ActiveRuns(), 0);
 }
 
 // "Neu" after the halt at today's date ends the halted run and offers the stop again,
@@ -144,7 +144,7 @@ TEST_F(RunCommands, ResetAfterTheDateStopEndsTheHaltedRun) {
     Click(Control<QPushButton>("manyRevolutionsButton"));
     EXPECT_EQ(stepsAfterNeu, 0);
     EXPECT_EQ(waits, 1);
-    EXPECT_EQ(Engine().ActiveRuns(), 0);
+    EXPECT_EQ(ShownLesson().ActiveRuns(), 0);
     EXPECT_FALSE(Control<QCheckBox>("stopAtTodayBox")->isHidden());
     EXPECT_FALSE(Control<QCheckBox>("stopAtTodayBox")->isChecked());
     EXPECT_FALSE(Control<QPushButton>("dateStopResumeButton")->isHidden());

@@ -25,7 +25,7 @@ constexpr int StepsToSettle = 3;
 // Days a second of a revolution at the bar's position, over SecondsARun or until the
 // revolution ends, whichever comes first.
 double MeasuredDaysPerSecond(SimulationWindow& form) {
-    const Lesson& lesson = form.Engine();
+    const Lesson& lesson = form.ShownLesson();
     QElapsedTimer timer;
     long double firstMjd = 0.0L;
     long double startMjd = -1.0L;
@@ -47,7 +47,7 @@ double MeasuredDaysPerSecond(SimulationWindow& form) {
         lastMjd = mjd;
         lastSeconds = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
         if (lastSeconds >= SecondsARun)
-            form.Engine().RequestStop();
+            form.ShownLesson().RequestStop();
     });
     Control<QPushButton>(form, "oneRevolutionButton")->click();
     SetPumpHook({});

@@ -143,7 +143,7 @@ TEST_F(StartupAndReset, ResetLeavesChoicesSpeedAndChartAloneAndClearsThePause) {
     EXPECT_FALSE(State().run.paused);
     EXPECT_TRUE(Control<QPushButton>("resumeButton")->isHidden());
     EXPECT_FALSE(Control<QPushButton>("pauseButton")->isHidden());
-    EXPECT_EQ(State().display.chartTime, 0.0);
+    EXPECT_EQ(ShownLesson().Chart().Time(), 0.0);
     EXPECT_TRUE(State().run.stopRequested);
 }
 

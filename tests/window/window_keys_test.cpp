@@ -92,7 +92,7 @@ TEST_F(KeyboardShortcuts, EachKeyClicksItsButtonWhereverTheFocusIs) {
 
 TEST_F(KeyboardShortcuts, PageDownAndPauseClickResumeWhileItIsShown) {
     RecordClicks();
-    window_->Engine().Pause();
+    window_->ShownLesson().Pause();
     for (const KeyCase& key : ButtonKeys)
         if (key.button == std::string_view("pauseButton")) {
             EXPECT_EQ(ClicksOf(key, Control<QScrollBar>("speedBar")),
@@ -104,7 +104,7 @@ TEST_F(KeyboardShortcuts, PageDownAndPauseClickResumeWhileItIsShown) {
 // Full screen alone works on the title page too, so a teacher can go full screen first.
 TEST_F(KeyboardShortcuts, OnTheTitlePageOnlyFullScreenKeysAct) {
     RecordClicks();
-    window_->Engine().ShowInfo();
+    window_->ShownLesson().ShowInfo();
     for (const KeyCase& key : ButtonKeys)
         EXPECT_TRUE(ClicksOf(key, Control<QPushButton>("simulationButton")).empty()) << key.name;
     Press(Qt::Key_F11);
@@ -144,7 +144,7 @@ TEST_F(KeyboardShortcuts, CtrlMTicksAndClearsMessdaten) {
     Press(Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(Control<QCheckBox>("measurementsBox")->isChecked());
     EXPECT_EQ(OnScreen(Control<LessonImageView>("skyView")).pixel(first1992Mark), magenta);
-    window_->Engine().ShowInfo();
+    window_->ShownLesson().ShowInfo();
     Control<QPushButton>("simulationButton")->setFocus();
     Press(Qt::Key_M, Qt::ControlModifier);
     EXPECT_TRUE(Control<QCheckBox>("measurementsBox")->isChecked()) << "Ctrl+M on the title page";
@@ -171,7 +171,7 @@ TEST_P(RunKeysDuringARevolution, ChangeNothing) {
         [&](int step) {
             EXPECT_EQ(step, lastStep + 1);
             lastStep = step;
-            deepest = std::max(deepest, Engine().ActiveRuns());
+            deepest = std::max(deepest, ShownLesson().ActiveRuns());
             if (step != 100)
                 return;
             if (key.whilePaused)
@@ -192,7 +192,7 @@ TEST_P(RunKeysDuringARevolution, ChangeNothing) {
     EXPECT_EQ(lastStep, 5859);
     EXPECT_EQ(DayStepsSinceStart(), 5859);
     EXPECT_EQ(deepest, 1);
-    EXPECT_EQ(Engine().ActiveRuns(), 0);
+    EXPECT_EQ(ShownLesson().ActiveRuns(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -251,7 +251,7 @@ TEST_F(KeyboardShortcuts, PageDownPausesARunStartedOutOfAPauseAtTheFirstPress) {
     Press(Qt::Key_F5);
     EXPECT_TRUE(secondRunStarted);
     EXPECT_TRUE(pausedAtOnce);
-    EXPECT_EQ(Engine().ActiveRuns(), 0);
+    EXPECT_EQ(ShownLesson().ActiveRuns(), 0);
     EXPECT_FALSE(Control<QPushButton>("pauseButton")->isHidden());
 }
 

@@ -1,18 +1,12 @@
-// The keys of the classroom: the controls' keys from the table of controls, among them
-// those a presenter remote sends (Page Down, F5, Escape), and full screen for the
-// projector. A key presses the first of its controls that the lesson lets it press now
-// (Lesson::KeyAccepted: not on the title page, a run key only while no revolution is
-// active, so that a double press on a remote starts no nested run, which a click on the
-// buttons still does), as a click does, through the control's click handler and the
-// handler guard. Each control's tooltip names its keys. Ctrl+S saves the picture of the
-// sky and the chart, Ctrl+Shift+C copies it. Shift+F1 and "?" show the table of all
-// these keys over the window, the title page included, and of the keys the controls take
-// themselves (Tab, the speed bar's).
+#include "window/window_keys.h"
 
+#include "lesson/lesson.h"
 #include "platform/handler_guard.h"
+#include "platform/main_window.h"
+#include "window/control_widgets.h"
 #include "window/keys_help.h"
 #include "window/layout_places.h"
-#include "window/simulation_window.h"
+#include "window/lesson_scaling.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -44,8 +38,8 @@ QString KeysTip(const std::vector<QKeySequence>& keys) {
         return keys[index].toString(QKeySequence::NativeText);
     };
     if (keys.size() == 1)
-        return SimulationWindow::tr("Taste: %1").arg(name(0));
-    return SimulationWindow::tr("Tasten: %1 oder %2").arg(name(0), name(1));
+        return WindowKeys::tr("Taste: %1").arg(name(0));
+    return WindowKeys::tr("Tasten: %1 oder %2").arg(name(0), name(1));
 }
 
 // "F5", "Bild abwärts oder Pause".
@@ -54,12 +48,12 @@ QString KeyNames(const std::vector<QKeySequence>& keys) {
     for (const QKeySequence& key : keys)
         names << key.toString(QKeySequence::NativeText);
     if (names.size() == 2)
-        return SimulationWindow::tr("%1 oder %2").arg(names[0], names[1]);
+        return WindowKeys::tr("%1 oder %2").arg(names[0], names[1]);
     return names.join(QStringLiteral(", "));
 }
 
 QString RunKeysNote(const QString& what) {
-    return SimulationWindow::tr("%1 (nur, wenn kein Umlauf läuft oder pausiert)").arg(what);
+    return WindowKeys::tr("%1 (nur, wenn kein Umlauf läuft oder pausiert)").arg(what);
 }
 
 QString KeyName(Qt::Key key) {
@@ -69,8 +63,8 @@ QString KeyName(Qt::Key key) {
 // The tooltip's line of a row's keys; the speed bar names the keys it takes itself.
 QString KeysTipOf(const ControlRow& row) {
     if (row.kind == ControlKind::Slider)
-        return SimulationWindow::tr("Tasten: %1 oder %2 schneller, %3 oder %4 langsamer, %5 ganz "
-                                    "langsam, %6 ganz schnell")
+        return WindowKeys::tr("Tasten: %1 oder %2 schneller, %3 oder %4 langsamer, %5 ganz "
+                              "langsam, %6 ganz schnell")
             .arg(KeyName(Qt::Key_Right), KeyName(Qt::Key_Up), KeyName(Qt::Key_Left),
                  KeyName(Qt::Key_Down), KeyName(Qt::Key_Home), KeyName(Qt::Key_End));
     const std::vector<QKeySequence> keys = KeysOf(row);
@@ -99,16 +93,42 @@ std::vector<KeysHelp::Row> ControlKeyRows() {
     return rows;
 }
 
-QShortcut* NewKey(const QKeySequence& key, QWidget* window) {
-    auto* shortcut = new QShortcut(key, window);
+QShortcut* NewKey(const QKeySequence& key, QWidget& window) {
+    auto* shortcut = new QShortcut(key, &window);
     // A held key of a presenter remote gives one command, not a stream of them.
     shortcut->setAutoRepeat(false);
     return shortcut;
 }
 
+// The key's command, through the handler guard.
+void Bind(const QKeySequence& key, QWidget& window, std::function<void()> command) {
+    QShortcut* shortcut = NewKey(key, window);
+    QObject::connect(shortcut, &QShortcut::activated, shortcut,
+                     [command = std::move(command)] { RunGuarded(command); });
+}
+
+// Ctrl++ (Ctrl+= where "+" needs Shift), Ctrl+− and Ctrl+0, as in browsers and
+// document viewers; on the title page too, like full screen. A held key steps once.
+const QKeySequence LargerKeys[] = {QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                                   QKeySequence(Qt::CTRL | Qt::Key_Equal)};
+const QKeySequence SmallerKey(Qt::CTRL | Qt::Key_Minus);
+const QKeySequence DesignedSizeKey(Qt::CTRL | Qt::Key_0);
+// As in every program that copies.
+const QKeySequence CopyPictureKey(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+const QKeySequence KeysHelpKeys[] = {QKeySequence(Qt::SHIFT | Qt::Key_F1),
+                                     QKeySequence(Qt::Key_Question)};
+
 } // namespace
 
-void SimulationWindow::CreateKeyboardShortcuts() {
+WindowKeys::WindowKeys(MainWindow& window, ControlWidgets& controls, const Lesson& lesson,
+                       LessonScaling& scaling, Commands commands)
+    : window_(window), controls_(controls), lesson_(lesson), scaling_(scaling),
+      commands_(std::move(commands)) {
+    BindControlKeys();
+    BindWindowKeys();
+}
+
+void WindowKeys::BindControlKeys() {
     std::vector<QString> bound;
     for (const ControlRow& row : controls::Rows)
         for (const ControlKey& key : row.keys) {
@@ -116,55 +136,57 @@ void SimulationWindow::CreateKeyboardShortcuts() {
             if (text.isEmpty() || std::find(bound.begin(), bound.end(), text) != bound.end())
                 continue;
             bound.push_back(text);
-            connect(NewKey(QKeySequence::fromString(text, QKeySequence::PortableText), this),
-                    &QShortcut::activated, this,
-                    [this, text] { RunGuarded([this, &text] { PressKey(text); }); });
+            Bind(QKeySequence::fromString(text, QKeySequence::PortableText), window_,
+                 [this, text] { PressKey(text); });
         }
-    connect(NewKey(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this,
-            [this] { RunGuarded([this] { ToggleFullScreen(); }); });
-    connect(NewKey(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-            [this] { RunGuarded([this] { LeaveFullScreen(); }); });
-    connect(NewKey(CopyPictureKey(), this), &QShortcut::activated, this, [this] {
-        if (!lesson_->Offers().titlePageShown)
-            RunGuarded([this] { CopyPicture(); });
-    });
-    CreateSizeKeys();
-    for (const QKeySequence& key :
-         {QKeySequence(Qt::SHIFT | Qt::Key_F1), QKeySequence(Qt::Key_Question)})
-        connect(NewKey(key, this), &QShortcut::activated, this, [this] { keysHelp_->Toggle(); });
-    ShowTexts();
 }
 
-void SimulationWindow::PressKey(const QString& key) {
+void WindowKeys::BindWindowKeys() {
+    Bind(QKeySequence(Qt::Key_F11), window_, [this] { window_.ToggleFullScreen(); });
+    Bind(QKeySequence(Qt::Key_Escape), window_, [this] { window_.LeaveFullScreen(); });
+    Bind(CopyPictureKey, window_, [this] {
+        if (!lesson_.Offers().titlePageShown)
+            commands_.copyPicture();
+    });
+    for (const QKeySequence& key : LargerKeys)
+        Bind(key, window_, [this] { scaling_.Grow(); });
+    Bind(SmallerKey, window_, [this] { scaling_.Shrink(); });
+    Bind(DesignedSizeKey, window_, [this] { scaling_.ShowAtDesignedSize(); });
+    // Outside the handler guard: showing the table cannot fail.
+    for (const QKeySequence& key : KeysHelpKeys)
+        QObject::connect(NewKey(key, window_), &QShortcut::activated, &window_,
+                         [this] { keysHelp_->Toggle(); });
+}
+
+void WindowKeys::PressKey(const QString& key) {
     for (std::size_t index = 0; index < controls::RowCount; ++index) {
         const ControlRow& row = controls::Rows[index];
         const bool hasKey = std::any_of(row.keys.begin(), row.keys.end(), [&](const ControlKey& k) {
             return TextOf(k.desktop) == key;
         });
-        if (!hasKey || !lesson_->KeyAccepted(index))
+        if (!hasKey || !lesson_.KeyAccepted(index))
             continue;
         if (auto* control = qobject_cast<QAbstractButton*>(controls_.Widget(index)))
             control->click();
         else
-            Command(index, 0);
+            commands_.operate(index);
         return;
     }
 }
 
-void SimulationWindow::ShowTexts() {
+void WindowKeys::ShowTexts() {
     controls_.ShowTexts(KeysTipOf);
-    backdrop_->setAccessibleName(tr("Hintergrund"));
     CreateKeysHelp();
 }
 
-void SimulationWindow::CreateKeysHelp() {
+void WindowKeys::CreateKeysHelp() {
     std::vector<KeysHelp::Row> rows = ControlKeyRows();
-    rows.push_back({KeyNames({CopyPictureKey()}), tr("Bild von Himmel und RV-Kurve kopieren")});
+    rows.push_back({KeyNames({CopyPictureKey}), tr("Bild von Himmel und RV-Kurve kopieren")});
     rows.push_back({KeyNames({QKeySequence(Qt::Key_F11)}),
                     tr("Vollbild ein und aus (auch Escape verlässt es)")});
-    rows.push_back({KeyNames({LargerKeys().front(), SmallerKey()}),
+    rows.push_back({KeyNames({LargerKeys[0], SmallerKey}),
                     tr("größer und kleiner (im Vollbild so groß wie der Bildschirm)")});
-    rows.push_back({KeyNames({DesignedSizeKey()}), tr("ursprüngliche Größe")});
+    rows.push_back({KeyNames({DesignedSizeKey}), tr("ursprüngliche Größe")});
     rows.push_back({KeyNames({QKeySequence(Qt::Key_Tab)}),
                     tr("von Bedienelement zu Bedienelement (Umschalt+Tab zurück)")});
     const QString onTheSpeedBar = tr("%1 (auf dem Regler der Simulationsgeschwindigkeit)");
@@ -175,40 +197,10 @@ void SimulationWindow::CreateKeysHelp() {
     rows.push_back({KeyNames({QKeySequence(Qt::Key_Home), QKeySequence(Qt::Key_End)}),
                     onTheSpeedBar.arg(tr("ganz langsam oder ganz schnell"))});
     rows.push_back(
-        {KeyNames({QKeySequence(Qt::SHIFT | Qt::Key_F1), QKeySequence(Qt::Key_Question)}),
-         tr("diese Übersicht der Tasten")});
+        {KeyNames({KeysHelpKeys[0], KeysHelpKeys[1]}), tr("diese Übersicht der Tasten")});
     const bool shown = keysHelp_ != nullptr && keysHelp_->isVisible();
     delete keysHelp_;
-    keysHelp_ = new KeysHelp(*this, rows, QRect(QPoint(0, 0), places::PanelsExtent));
+    keysHelp_ = new KeysHelp(window_, rows, QRect(QPoint(0, 0), places::PanelsExtent));
     if (shown)
         keysHelp_->ShowOverWindow();
-}
-
-// Ctrl++ (Ctrl+= where "+" needs Shift), Ctrl+− and Ctrl+0, as in browsers and
-// document viewers; on the title page too, like full screen. A held key steps once.
-std::vector<QKeySequence> SimulationWindow::LargerKeys() {
-    return {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)};
-}
-
-QKeySequence SimulationWindow::SmallerKey() {
-    return QKeySequence(Qt::CTRL | Qt::Key_Minus);
-}
-
-QKeySequence SimulationWindow::DesignedSizeKey() {
-    return QKeySequence(Qt::CTRL | Qt::Key_0);
-}
-
-// As in every program that copies.
-QKeySequence SimulationWindow::CopyPictureKey() {
-    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
-}
-
-void SimulationWindow::CreateSizeKeys() {
-    for (const QKeySequence& key : LargerKeys())
-        connect(NewKey(key, this), &QShortcut::activated, this,
-                [this] { RunGuarded([this] { GrowLesson(); }); });
-    connect(NewKey(SmallerKey(), this), &QShortcut::activated, this,
-            [this] { RunGuarded([this] { ShrinkLesson(); }); });
-    connect(NewKey(DesignedSizeKey(), this), &QShortcut::activated, this,
-            [this] { RunGuarded([this] { ShowLessonAtDesignedSize(); }); });
 }
