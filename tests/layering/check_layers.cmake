@@ -11,15 +11,18 @@ get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 set(allowed_simulation simulation)
 set(allowed_measurements measurements simulation)
 set(allowed_platform platform)
-set(allowed_pictures pictures simulation)
-set(allowed_window window lesson pictures platform simulation)
+set(allowed_pictures pictures)
+# The pictures drawn with Qt, in the pictures' languages (pictures/picture_language.h).
+set(allowed_picture_drawing picture_drawing pictures simulation)
+set(allowed_window window lesson pictures picture_drawing platform simulation)
 set(allowed_command command measurements simulation platform lesson)
 # The lesson engine: plain C++ on the simulation, the measurements and the pictures'
 # Qt-free data (pictures/built_in_picture.h, picture_language.h, bmp_decoding.h).
 set(allowed_lesson lesson simulation measurements pictures)
 # The browser edition: the lesson's second face, and its compact pictures.
 set(allowed_web web lesson simulation pictures)
-set(layers simulation measurements platform pictures lesson window command web)
+set(layers simulation measurements platform pictures picture_drawing lesson window command
+    web)
 set(qt_free_layers simulation lesson web)
 # Of these allowed layers, only these headers: for the lesson the pictures' Qt-free data,
 # for the command line the interface language and the translations (Qt Core alone) and
