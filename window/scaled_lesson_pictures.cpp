@@ -1,9 +1,9 @@
 #include "window/scaled_lesson_pictures.h"
 
 #include "lesson/built_in_lesson_pictures.h"
-#include "pictures/generator/sky_pictures.h"
-#include "pictures/generator/title_picture.h"
-#include "pictures/generator/velocity_chart_picture.h"
+#include "picture_drawing/sky_pictures.h"
+#include "picture_drawing/title_picture.h"
+#include "picture_drawing/velocity_chart_picture.h"
 #include "window/built_in_pictures.h"
 
 #include <cstring>

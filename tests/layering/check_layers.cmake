@@ -1,6 +1,7 @@
 # Fails if a source file includes a header of a layer it must not depend on, or if the
-# simulation or the lesson includes Qt. Run with -D SOURCE_DIR=<source root>: the arrows
-# mirror the libraries' links in the top-level CMakeLists.txt.
+# simulation, the picture data, the lesson or the browser edition includes Qt. Run with
+# -D SOURCE_DIR=<source root>: the arrows mirror the libraries' links in the top-level
+# CMakeLists.txt.
 #   cmake -D SOURCE_DIR=. -P tests/layering/check_layers.cmake
 # A relative include ("../window/x.h", "../../x.h") is checked by the folder it reaches,
 # since the compiler finds it beside the including file whatever the include roots say.
@@ -11,16 +12,19 @@ get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 set(allowed_simulation simulation)
 set(allowed_measurements measurements simulation)
 set(allowed_platform platform)
-set(allowed_pictures pictures simulation)
-set(allowed_window window lesson pictures platform simulation)
+set(allowed_pictures pictures)
+# The pictures drawn with Qt, in the pictures' languages (pictures/picture_language.h).
+set(allowed_picture_drawing picture_drawing pictures simulation)
+set(allowed_window window lesson pictures picture_drawing platform simulation)
 set(allowed_command command measurements simulation platform lesson)
 # The lesson engine: plain C++ on the simulation, the measurements and the pictures'
 # Qt-free data (pictures/built_in_picture.h, picture_language.h, bmp_decoding.h).
 set(allowed_lesson lesson simulation measurements pictures)
 # The browser edition: the lesson's second face, and its compact pictures.
 set(allowed_web web lesson simulation pictures)
-set(layers simulation measurements platform pictures lesson window command web)
-set(qt_free_layers simulation lesson web)
+set(layers simulation measurements platform pictures picture_drawing lesson window command
+    web)
+set(qt_free_layers simulation pictures lesson web)
 # Of these allowed layers, only these headers: for the lesson the pictures' Qt-free data,
 # for the command line the interface language and the translations (Qt Core alone) and
 # the lesson's rule that picks the language.

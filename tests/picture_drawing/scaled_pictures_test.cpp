@@ -2,9 +2,9 @@
 // lines and lettering as thick relative to the picture as at 1 ×, and at 1 × the
 // committed pictures themselves.
 
+#include "picture_drawing/sky_pictures.h"
+#include "picture_drawing/velocity_chart_picture.h"
 #include "picture_test_support.h"
-#include "pictures/generator/sky_pictures.h"
-#include "pictures/generator/velocity_chart_picture.h"
 #include "simulation/drawing_scale.h"
 
 #include <QImage>

@@ -2,7 +2,7 @@
 
 // The star's apparent orbit as a closed chain of pixels, from the orbit model itself.
 
-#include "pictures/generator/pixel_drawing.h"
+#include "picture_drawing/pixel_drawing.h"
 #include "simulation/orbit_model.h"
 
 #include <QImage>

@@ -1,8 +1,8 @@
-#include "pictures/generator/sky_pictures.h"
+#include "picture_drawing/sky_pictures.h"
 
-#include "pictures/generator/orbit_curve.h"
-#include "pictures/generator/pixel_drawing.h"
-#include "pictures/generator/pixel_lettering.h"
+#include "picture_drawing/orbit_curve.h"
+#include "picture_drawing/pixel_drawing.h"
+#include "picture_drawing/pixel_lettering.h"
 #include "simulation/orbit_constants.h"
 
 #include <QString>

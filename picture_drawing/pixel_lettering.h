@@ -5,7 +5,7 @@
 // the black pixels) rather than by font metrics, so that a text lands exactly where the
 // picture's layout wants it.
 
-#include "pictures/generator/pixel_drawing.h"
+#include "picture_drawing/pixel_drawing.h"
 
 #include <QFont>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "pictures/generator/title_page_text.h"
+#include "picture_drawing/title_page_text.h"
 
 #include <stdexcept>
 

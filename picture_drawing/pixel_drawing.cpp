@@ -1,4 +1,4 @@
-#include "pictures/generator/pixel_drawing.h"
+#include "picture_drawing/pixel_drawing.h"
 
 #include <algorithm>
 #include <cstdlib>

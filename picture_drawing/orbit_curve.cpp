@@ -1,6 +1,6 @@
-#include "pictures/generator/orbit_curve.h"
+#include "picture_drawing/orbit_curve.h"
 
-#include "pictures/generator/pixel_drawing.h"
+#include "picture_drawing/pixel_drawing.h"
 #include "simulation/orbit_constants.h"
 
 #include <algorithm>

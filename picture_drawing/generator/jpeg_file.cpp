@@ -1,4 +1,4 @@
-#include "pictures/generator/jpeg_file.h"
+#include "picture_drawing/generator/jpeg_file.h"
 
 #include <QImageWriter>
 #include <QSaveFile>

@@ -1,7 +1,7 @@
-#include "pictures/generator/velocity_chart_picture.h"
+#include "picture_drawing/velocity_chart_picture.h"
 
-#include "pictures/generator/pixel_drawing.h"
-#include "pictures/generator/pixel_lettering.h"
+#include "picture_drawing/pixel_drawing.h"
+#include "picture_drawing/pixel_lettering.h"
 #include "simulation/chart_scale.h"
 
 #include <QString>

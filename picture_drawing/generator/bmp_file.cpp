@@ -1,4 +1,4 @@
-#include "pictures/generator/bmp_file.h"
+#include "picture_drawing/generator/bmp_file.h"
 
 #include <QSaveFile>
 #include <cstdint>

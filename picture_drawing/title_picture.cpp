@@ -1,6 +1,6 @@
-#include "pictures/generator/title_picture.h"
+#include "picture_drawing/title_picture.h"
 
-#include "pictures/generator/title_page_text.h"
+#include "picture_drawing/title_page_text.h"
 
 #include <QPainter>
 #include <QTextDocument>

@@ -4,11 +4,11 @@
 // Every picture carries lettering and is drawn once per language, the English ones
 // under names ending in "_en".
 
-#include "pictures/generator/bmp_file.h"
-#include "pictures/generator/jpeg_file.h"
-#include "pictures/generator/sky_pictures.h"
-#include "pictures/generator/title_picture.h"
-#include "pictures/generator/velocity_chart_picture.h"
+#include "picture_drawing/generator/bmp_file.h"
+#include "picture_drawing/generator/jpeg_file.h"
+#include "picture_drawing/sky_pictures.h"
+#include "picture_drawing/title_picture.h"
+#include "picture_drawing/velocity_chart_picture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "pictures/generator/pixel_lettering.h"
+#include "picture_drawing/pixel_lettering.h"
 
-#include "pictures/generator/pixel_drawing.h"
+#include "picture_drawing/pixel_drawing.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
