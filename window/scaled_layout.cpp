@@ -56,13 +56,9 @@ void ScaledLayout::Record(QWidget& parent, bool topLevel) {
     for (QWidget* control : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (control->isWindow() || PlacedByLayout(*control))
             continue;
-        const QFont font = control->font();
-        controls_.push_back({control, control->geometry(), topLevel, font});
+        controls_.push_back({control, control->geometry(), topLevel, control->font()});
         if (HasIndicator(*control)) {
-            // Under the style sheet a new style polishes the control anew and hands it
-            // the application's font in place of the one it had.
             control->setStyle(indicatorStyle_);
-            control->setFont(font);
             indicatorControls_.push_back(control);
         }
         Record(*control, false);
