@@ -168,6 +168,7 @@ class ThemeStyle final : public QProxyStyle {
         QStyleOptionButton caption = *button;
         caption.rect = CaptionRect(button->rect, button->state);
         QProxyStyle::drawControl(CE_PushButtonLabel, &caption, painter, widget);
+        // Fusion marks the focus around the caption where it came by the keyboard.
         if (button->state & State_HasFocus) {
             QStyleOptionFocusRect focus;
             focus.QStyleOption::operator=(*button);
@@ -176,6 +177,8 @@ class ThemeStyle final : public QProxyStyle {
         }
     }
 
+    // The whole button takes clicks (a push button asks for its bevel's box); its
+    // caption and the focus mark lie inside the frame and the caption's margins.
     QRect subElementRect(SubElement element, const QStyleOption* option,
                          const QWidget* widget) const override {
         switch (element) {
@@ -189,6 +192,7 @@ class ThemeStyle final : public QProxyStyle {
         }
     }
 
+    // A push button's size hint: its caption with the margins and the frame around it.
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                            const QWidget* widget) const override {
         if (type != CT_PushButton)
