@@ -6,14 +6,6 @@
 #include <QPainter>
 
 BevelledPanel::BevelledPanel(QWidget* parent) : QWidget(parent) {
-    // Under the program's style sheet a control made after its parent was polished (as
-    // the parent is shown) starts from the application's font and palette, not from the
-    // parent's. Such a panel takes its parent's, so that it and its controls look the
-    // same however late they are made.
-    if (parent != nullptr && parent->testAttribute(Qt::WA_WState_Polished)) {
-        setFont(parent->font());
-        setPalette(parent->palette());
-    }
     setAttribute(Qt::WA_OpaquePaintEvent);
     ApplyThemeColours();
 }

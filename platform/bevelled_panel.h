@@ -4,8 +4,6 @@
 // colour lighter and darker by 160 % (Qt's frames under the program's Fusion style draw
 // a flat outline). While the theme is active the face is the theme's face colour and
 // the children's text the theme's control text; otherwise both come from the parent.
-// A panel made after its parent was shown takes the parent's font and palette, as
-// Qt's style sheet would not hand them down.
 
 #include <QWidget>
 

@@ -96,16 +96,8 @@ void ControlWidgets::Make(QWidget& window, const std::function<bool(const Contro
             continue;
         QWidget* parent = row.parent.empty() ? &window : Widget(row.parent);
         QWidget* control = special(row, parent);
-        if (control == nullptr) {
+        if (control == nullptr)
             control = MakeControl(row, parent);
-            // Under the style sheet a control on the window starts from the application's
-            // font and palette; the window's own controls take the window's, however
-            // late they are made, as the panels do (platform/bevelled_panel.h).
-            if (parent == &window && row.kind != ControlKind::Panel) {
-                control->setFont(window.font());
-                control->setPalette(window.palette());
-            }
-        }
         control->setObjectName(FromUtf8(row.name));
         if (row.shape == PlaceShape::Box)
             control->setGeometry(BoxOf(row));

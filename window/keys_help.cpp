@@ -50,13 +50,9 @@ KeysHelp::KeysHelp(QWidget& window, const std::vector<Row>& rows, const QRect& p
     : QWidget(&window), window_(window), panels_(panels) {
     setObjectName(QStringLiteral("keysHelp"));
     setAccessibleName(tr("Tasten"));
-    // Made after the window was shown, it takes the window's font and palette itself.
-    setFont(window.font());
-    setPalette(window.palette());
     // It takes the focus while it shows, but is no stop of the tab order.
     setFocusPolicy(Qt::NoFocus);
     table_ = NewTablePanel(this, rows);
-    table_->adjustSize();
     hide();
     window.installEventFilter(this);
 }
@@ -104,9 +100,12 @@ bool KeysHelp::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-// The table in the middle of the panels, and inside the window where it is smaller.
+// The table in the middle of the panels, and inside the window where it is smaller. It
+// takes the size of its text in the window's font now, which grows and shrinks with the
+// lesson.
 void KeysHelp::CoverTheWindow() {
     setGeometry(window_.rect());
+    table_->adjustSize();
     QRect table(QPoint(0, 0), table_->size());
     table.moveCenter(panels_.center());
     table.moveTo(std::max(0, std::min(table.left(), width() - table.width())),

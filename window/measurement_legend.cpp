@@ -66,8 +66,6 @@ MeasurementLegend::MeasurementLegend(QWidget* parent, QPoint place, const QColor
     setVisible(false);
 }
 
-// The application's style sheet may change the font when it polishes the legend, so
-// the legend takes its size from the font it will paint with.
 void MeasurementLegend::SetCaption(const QString& caption) {
     text_ = caption;
     if (lines_ == Lines::Two && text_.contains(u' '))
@@ -78,7 +76,6 @@ void MeasurementLegend::SetCaption(const QString& caption) {
 }
 
 void MeasurementLegend::FitToText() {
-    ensurePolished();
     const QSize text = QFontMetrics(font()).size(0, text_);
     resize(CrossWidth() + Gap + text.width() + 1, std::max(CrossWidth(), text.height()));
 }

@@ -56,13 +56,10 @@ void ScaledLayout::Record(QWidget& parent, bool topLevel) {
     for (QWidget* control : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (control->isWindow() || PlacedByLayout(*control))
             continue;
-        const QFont font = control->font();
-        controls_.push_back({control, control->geometry(), topLevel, font});
+        controls_.push_back({control, control->geometry(), topLevel, control->font(),
+                             control->testAttribute(Qt::WA_SetFont)});
         if (HasIndicator(*control)) {
-            // Under the style sheet a new style polishes the control anew and hands it
-            // the application's font in place of the one it had.
             control->setStyle(indicatorStyle_);
-            control->setFont(font);
             indicatorControls_.push_back(control);
         }
         Record(*control, false);
@@ -76,9 +73,10 @@ void ScaledLayout::Apply(double scale, QPoint origin) {
     for (const Designed& designed : controls_) {
         if (designed.control == nullptr)
             continue;
-        // Each control gets its font itself: under the style sheet a control does not
-        // always take up a change of its parent's font.
-        designed.control->setFont(ScaledFont(designed.font, scale));
+        // A control with a font of its own gets it at the scale; the others take the
+        // root's from their parents.
+        if (designed.ownFont)
+            designed.control->setFont(ScaledFont(designed.font, scale));
         QRect place = ScaledPlace(designed.place, scale);
         if (designed.topLevel)
             place.translate(origin);

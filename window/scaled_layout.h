@@ -1,11 +1,12 @@
 #pragma once
 
-// The window's controls at a scale: every control's designed place and font, recorded
-// once at the designed size, set again at any scale from that record, so that steps up
-// and down never accumulate rounding. A control's edges are its designed edges times
-// the scale, rounded, so neighbours that touch at the designed size still touch. Check
-// boxes, radio buttons and scroll bars take their indicators and arrows at the scale from
-// a style of the layout's own (platform/style_manager.h).
+// The window's controls at a scale: every control's designed place, and its font where
+// it has one of its own, recorded once at the designed size, set again at any scale from
+// that record, so that steps up and down never accumulate rounding; the other controls
+// take the root's font at the scale from their parents. A control's edges are its
+// designed edges times the scale, rounded, so neighbours that touch at the designed size
+// still touch. Check boxes, radio buttons and scroll bars take their indicators and
+// arrows at the scale from a style of the layout's own (platform/style_manager.h).
 
 #include <QFont>
 #include <QPoint>
@@ -23,8 +24,8 @@ class ScaledLayout {
     explicit ScaledLayout(QWidget& root);
 
     // Places and sizes every recorded control at `scale`, the top level ones moved by
-    // `origin` (in the root's coordinates), and gives each its recorded font at `scale`
-    // times its size.
+    // `origin` (in the root's coordinates), and gives the root and each control with a
+    // font of its own the recorded font at `scale` times its size.
     void Apply(double scale, QPoint origin);
 
   private:
@@ -33,6 +34,8 @@ class ScaledLayout {
         QRect place;
         bool topLevel;
         QFont font;
+        // Set on the control itself rather than taken from its parent.
+        bool ownFont;
     };
     void Record(QWidget& parent, bool topLevel);
 

@@ -280,6 +280,80 @@ TEST(ThemeTest, SetsTheColourTable) {
     EXPECT_EQ(onThemed->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
+// A push button in each state as the theme draws it: the frame along the middle of its
+// left and top edges (two pixels in the focus colour on the button with the focus, else
+// one in grey) and the face just inside the frame.
+enum class ButtonState { Normal, Hovered, Pressed, Focused, Disabled };
+
+struct ButtonLook {
+    const char* name;
+    ButtonState state;
+    QRgb frame;
+    int frameWidth;
+    QRgb face;
+};
+
+class ButtonLookTest : public testing::TestWithParam<ButtonLook> {};
+
+TEST_P(ButtonLookTest, ShowsTheFrameAndFaceOfItsState) {
+    const ButtonLook& look = GetParam();
+    if (!ThemeActive())
+        ApplyTheme();
+    QWidget window;
+    window.setGeometry(0, 0, 200, 100);
+    window.setFont(DesignFont());
+    auto* button = new QPushButton(QStringLiteral("Neu"), &window);
+    button->setGeometry(10, 40, 75, 23);
+    auto* other = new QPushButton(QStringLiteral("Ende"), &window);
+    other->setGeometry(110, 40, 75, 23);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    QTest::mouseMove(&window, QPoint(195, 5));
+    switch (look.state) {
+    case ButtonState::Normal:
+        break;
+    case ButtonState::Hovered:
+        QTest::mouseMove(button, button->rect().center());
+        break;
+    case ButtonState::Pressed:
+        button->setDown(true);
+        break;
+    case ButtonState::Focused:
+        button->setFocus();
+        break;
+    case ButtonState::Disabled:
+        button->setEnabled(false);
+        break;
+    }
+    DispatchPendingEvents();
+
+    const QImage shown = button->grab().toImage();
+    const int middleX = shown.width() / 2;
+    const int middleY = shown.height() / 2;
+    for (int i = 0; i < look.frameWidth; ++i) {
+        EXPECT_EQ(shown.pixel(i, middleY), look.frame) << "left edge, pixel " << i;
+        EXPECT_EQ(shown.pixel(middleX, i), look.frame) << "top edge, pixel " << i;
+    }
+    EXPECT_EQ(shown.pixel(look.frameWidth, middleY), look.face) << "inside the left edge";
+    EXPECT_EQ(shown.pixel(middleX, look.frameWidth), look.face) << "inside the top edge";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, ButtonLookTest,
+    testing::Values(ButtonLook{"Normal", ButtonState::Normal, qRgb(0x8C, 0x8C, 0x8C), 1,
+                               qRgb(0xE2, 0xE2, 0xE2)},
+                    ButtonLook{"UnderTheMouse", ButtonState::Hovered, qRgb(0x8C, 0x8C, 0x8C), 1,
+                               qRgb(0x91, 0xD0, 0xF1)},
+                    ButtonLook{"Pressed", ButtonState::Pressed, qRgb(0x8C, 0x8C, 0x8C), 1,
+                               qRgb(0x5D, 0xA6, 0xD4)},
+                    ButtonLook{"WithTheFocus", ButtonState::Focused, qRgb(0x5D, 0xA6, 0xD4), 2,
+                               qRgb(0xE2, 0xE2, 0xE2)},
+                    ButtonLook{"Disabled", ButtonState::Disabled, qRgb(0x8C, 0x8C, 0x8C), 1,
+                               qRgb(0xC6, 0xC6, 0xC6)}),
+    [](const testing::TestParamInfo<ButtonLook>& info) { return std::string(info.param.name); });
+
 // The edit field paints its white ground and black text itself: a frame read back from
 // the screen shows only those two colours and the text's smoothing between them, the
 // ink stands inside the field's left margin, and nothing of the panel beneath.

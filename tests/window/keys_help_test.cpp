@@ -8,6 +8,7 @@
 #include "window_test.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -111,6 +112,31 @@ TEST_F(KeysHelpTest, GoesWhenF1ShowsTheTitlePage) {
     EXPECT_FALSE(Control("titlePanel")->isHidden());
     EXPECT_TRUE(Control("keysHelp")->isHidden());
     EXPECT_EQ(Focus(), Control<QPushButton>("simulationButton"));
+}
+
+// The table is set in the window's font at the size the lesson shows now, whether the
+// help was made at that size or another (a change of language makes it anew), and
+// takes the size of its text.
+TEST_F(KeysHelpTest, TableIsSetInTheWindowsFontAtEverySize) {
+    const auto expectTableInWindowFont = [this](const char* when) {
+        SCOPED_TRACE(when);
+        Press(Qt::Key_Question);
+        ASSERT_TRUE(Control("keysHelp")->isVisible());
+        EXPECT_EQ(Control<QLabel>("keysTable")->font().pixelSize(), window_->font().pixelSize());
+        EXPECT_EQ(Control("keysPanel")->size(), Control("keysPanel")->sizeHint());
+        Press(Qt::Key_Escape);
+    };
+    expectTableInWindowFont("made and shown at the designed size");
+    Press(Qt::Key_Plus, Qt::ControlModifier);
+    WaitForLessonSize();
+    ASSERT_GT(window_->font().pixelSize(), 13);
+    expectTableInWindowFont("made at the designed size, shown larger");
+    Click(Control("englishButton"));
+    expectTableInWindowFont("made and shown larger");
+    Press(Qt::Key_0, Qt::ControlModifier);
+    WaitForLessonSize();
+    ASSERT_EQ(window_->font().pixelSize(), 13);
+    expectTableInWindowFont("made larger, shown at the designed size");
 }
 
 } // namespace
