@@ -71,8 +71,7 @@ TEST_F(VelocityChartRun, WrapsAfter11280StepsThenEvery11279AndErasesTheCurve) {
     bool erasedAtWrap = true;
     OnDayStep([&](int step) {
         // After a wrap the run has advanced the chart time from 0 by one day.
-        if (step > 1 &&
-            lesson_->Chart().Time() == static_cast<double>(0.0L + orbit::DayStep)) {
+        if (step > 1 && lesson_->Chart().Time() == static_cast<double>(0.0L + orbit::DayStep)) {
             wraps.push_back(step);
             erasedAtWrap = erasedAtWrap && Chart() == TestChartPicture();
         }

@@ -139,8 +139,9 @@ TEST(LanguageSwitch, SwitchesEveryTextAndPictureDuringARunAndIsRemembered) {
             switchedAt = dispatches;
             for (const Caption& caption : Captions)
                 EXPECT_EQ(caption.read(window), caption.english);
-            EXPECT_EQ(ToQImage(window.ShownLesson().Sky().SavedBackground(OrbitView::WithCoordinates)),
-                      LoadBuiltInPicture(BuiltInPicture::CoordinateSky, PictureLanguage::English));
+            EXPECT_EQ(
+                ToQImage(window.ShownLesson().Sky().SavedBackground(OrbitView::WithCoordinates)),
+                LoadBuiltInPicture(BuiltInPicture::CoordinateSky, PictureLanguage::English));
             EXPECT_EQ(Control<QLabel>(window, "titlePicture")
                           ->pixmap()
                           .toImage()

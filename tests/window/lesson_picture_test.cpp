@@ -88,7 +88,8 @@ TEST_P(SavedPicture, IsTheShownSkyAndChartPixelForPixel) {
 
     const QImage sky = OnScreen(Control<LessonImageView>("skyView"));
     ASSERT_EQ(sky.size(), QSize(std::lround(500 * scale), std::lround(700 * scale)));
-    ASSERT_EQ(sky, ToQImage(ShownLesson().Sky().Shown())) << "the sky view shows the lesson's frame";
+    ASSERT_EQ(sky, ToQImage(ShownLesson().Sky().Shown()))
+        << "the sky view shows the lesson's frame";
     const QImage saved = SavedWithCtrlS().convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(saved.isNull()) << "no PNG at " << answer_.toStdString();
     EXPECT_TRUE(messages_.empty());

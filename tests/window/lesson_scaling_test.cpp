@@ -65,7 +65,8 @@ TEST_F(LessonScaling, FullScreenFitsTheLessonToTheScreenAndLeavingItBringsBackTh
     ASSERT_GT(scale, 1.5); // 1600 × 1200: the width limits
     EXPECT_EQ(SkyView()->size(), QSize(Scaled(500, scale), Scaled(700, scale)));
     EXPECT_EQ(ShownLesson().Sky().Shown().Width(), Scaled(500, scale));
-    EXPECT_EQ(Control<LessonImageView>("chartView")->width(), ShownLesson().Chart().Shown().Width());
+    EXPECT_EQ(Control<LessonImageView>("chartView")->width(),
+              ShownLesson().Chart().Shown().Width());
     ExpectEverythingInsideTheWindow();
     // In the middle of the screen: as much room left of the sky panel as right of the
     // chart panel.
