@@ -61,12 +61,14 @@ CivilDate WindowLessonHost::Today() const {
 }
 
 void WindowLessonHost::ImageChanged(LessonImage image, const PixelBox& area) {
+    static constexpr std::size_t skyView = controls::IndexOf("skyView");
+    static constexpr std::size_t chartView = controls::IndexOf("chartView");
     const QRect changed(area.left, area.top, area.right - area.left, area.bottom - area.top);
-    if (image == LessonImage::Sky) {
-        controls_.As<LessonImageView>("skyView").ShowChanged(changed);
+    const bool sky = image == LessonImage::Sky;
+    static_cast<LessonImageView*>(controls_.Widget(sky ? skyView : chartView))
+        ->ShowChanged(changed);
+    if (sky)
         followers_.skyChanged();
-    } else
-        controls_.As<LessonImageView>("chartView").ShowChanged(changed);
 }
 
 void WindowLessonHost::ControlsChanged(const ControlSet& changed) {
