@@ -1,23 +1,37 @@
 #include "window_manager_fixture.h"
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 using namespace std::chrono_literals;
 
 namespace {
 
-// What a test that waited in vain last saw of the window, for its failure's report.
-std::string DescribeWindow(const std::optional<ManagedWindow>& window, bool programRuns) {
-    if (!programRuns)
-        return "the program has ended";
-    if (!window)
-        return "the window manager lists no window of the program";
-    const QRect c = window->client;
-    return "the window manager lists the program's window at " + std::to_string(c.x()) + "," +
-           std::to_string(c.y()) + " " + std::to_string(c.width()) + "x" +
-           std::to_string(c.height()) + (window->maximised ? ", maximised" : ", not maximised") +
-           (window->fullScreen ? ", full screen" : "");
+// Where a process waits in the kernel ("poll_schedule_timeout" while idle in its event
+// loop, "futex_wait_queue" on a lock), or that it has ended.
+std::string WaitingIn(pid_t pid) {
+    std::ifstream channel("/proc/" + std::to_string(pid) + "/wchan");
+    std::string name;
+    if (!channel || !std::getline(channel, name))
+        return "ended";
+    return "waiting in " + (name.empty() || name == "0" ? std::string("nothing (running)") : name);
+}
+
+// What a test that waited in vain last saw of the window and of the two processes, for
+// its failure's report.
+std::string DescribeWindow(const std::optional<ManagedWindow>& window, pid_t program,
+                           pid_t windowManager) {
+    std::string seen = "the window manager lists no window of the program";
+    if (window) {
+        const QRect c = window->client;
+        seen = "the window manager lists the program's window at " + std::to_string(c.x()) + "," +
+               std::to_string(c.y()) + " " + std::to_string(c.width()) + "x" +
+               std::to_string(c.height()) +
+               (window->maximised ? ", maximised" : ", not maximised") +
+               (window->fullScreen ? ", full screen" : "");
+    }
+    return seen + "; the program: " + WaitingIn(program) + "; openbox: " + WaitingIn(windowManager);
 }
 
 } // namespace
@@ -47,6 +61,7 @@ WindowManagerFixture::WindowOnce(const std::function<bool(const ManagedWindow&)>
         },
         60s);
     if (!reached)
-        std::fprintf(stderr, "%s\n", DescribeWindow(window, Program().StillRunning()).c_str());
+        std::fprintf(stderr, "%s\n",
+                     DescribeWindow(window, Program().Pid(), windowManager_->Pid()).c_str());
     return window;
 }
