@@ -42,6 +42,10 @@ class ControlWidgets {
     template <typename Control> Control& As(std::string_view name) const {
         return *static_cast<Control*>(Widget(name));
     }
+    // By index, for what runs at every day step (the index from controls::IndexOf).
+    template <typename Control> Control& As(std::size_t row) const {
+        return *static_cast<Control*>(widgets_[row]);
+    }
 
     // Shows what the lesson says the row's control shows. A hidden control that had the
     // focus hands it to the control shown in its place ("Pause" and "Weiter").

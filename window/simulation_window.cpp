@@ -212,7 +212,8 @@ void SimulationWindow::ShowSpeed() {
         text = tr("%1 Tage/s").arg(locale.toString(shown, 'f', shown < 100.0 ? 1 : 0));
     } else
         text = tr("so schnell wie möglich");
-    auto& figure = controls_.As<QLabel>("speedFigure");
+    static constexpr std::size_t speedFigure = controls::IndexOf("speedFigure");
+    auto& figure = controls_.As<QLabel>(speedFigure);
     if (figure.text() != text)
         figure.setText(text);
 }
@@ -234,11 +235,14 @@ void SimulationWindow::ShowTexts() {
     backdrop_->setAccessibleName(tr("Hintergrund"));
 }
 
+// At every change of the sky: the cross's colour follows the inversions.
 void SimulationWindow::ShowMeasurementLegends() {
+    static constexpr std::size_t skyLegend = controls::IndexOf("skyLegend");
+    static constexpr std::size_t chartLegend = controls::IndexOf("chartLegend");
     const bool shown = lesson_->CurrentChoices().measurementsShown;
-    controls_.As<MeasurementLegend>("skyLegend")
-        .Show(shown, SkyMeasurementColour(lesson_->Display().invertCount));
-    controls_.As<MeasurementLegend>("chartLegend").Show(shown, ChartMeasurementColour);
+    controls_.As<MeasurementLegend>(skyLegend).Show(
+        shown, SkyMeasurementColour(lesson_->Display().invertCount));
+    controls_.As<MeasurementLegend>(chartLegend).Show(shown, ChartMeasurementColour);
 }
 
 void SimulationWindow::SavePicture() {

@@ -65,8 +65,7 @@ void WindowLessonHost::ImageChanged(LessonImage image, const PixelBox& area) {
     static constexpr std::size_t chartView = controls::IndexOf("chartView");
     const QRect changed(area.left, area.top, area.right - area.left, area.bottom - area.top);
     const bool sky = image == LessonImage::Sky;
-    static_cast<LessonImageView*>(controls_.Widget(sky ? skyView : chartView))
-        ->ShowChanged(changed);
+    controls_.As<LessonImageView>(sky ? skyView : chartView).ShowChanged(changed);
     if (sky)
         followers_.skyChanged();
 }
