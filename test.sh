@@ -20,8 +20,16 @@ status=0
 # As many at a time as the machine has cores; the tests on a real screen of their own run
 # one by one (RUN_SERIAL).
 jobs=(-j "$(nproc)")
-"${screen[@]}" ctest --test-dir build-test --output-on-failure "${jobs[@]}" || status=1
-"${screen[@]}" ctest --test-dir build-sanitize --output-on-failure "${jobs[@]}" || status=1
+# The tests on a real screen start Xvfb, openbox and the program each time; on a loaded
+# machine openbox has been seen, about once in a thousand starts, never to take the
+# program's window in, both sitting idle. Such a test gets a second start; one that fails
+# twice fails the run.
+for build in build-test build-sanitize; do
+    "${screen[@]}" ctest --test-dir "$build" --output-on-failure "${jobs[@]}" -LE realwindow ||
+        status=1
+    "${screen[@]}" ctest --test-dir "$build" --output-on-failure -L realwindow \
+        --repeat until-pass:2 || status=1
+done
 if [ "${CI:-}" = "true" ]; then
     .ci/check-package.sh build-test || status=1
 fi

@@ -74,7 +74,10 @@ TEST_P(TitlePageKeysTest, ReachNothingBeneathAndSimulationShowsTheStartLook) {
     // Nothing ran, nothing was inverted: the start look, the star on its pixel in yellow.
     const QImage expectedSky = DiscOver(InvertedPlainSky());
     const QImage screen = WaitForScreen(
-        [&](const QImage& s) { return Crop(s, OnScreen(place::SkyView)) == expectedSky; }, 60s);
+        [&](const QImage& s) {
+            return DifferingPixels(Crop(s, OnScreen(place::SkyView)), expectedSky) == 0;
+        },
+        60s);
     EXPECT_EQ(DifferingPixels(Crop(screen, OnScreen(place::SkyView)), expectedSky), 0);
     EXPECT_EQ(screen.pixel(origin_ + place::SkyPanel + StarPixel), qRgb(0xFF, 0xFF, 0));
     EXPECT_EQ(DateStandingStill(), StartDate);
