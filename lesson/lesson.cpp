@@ -29,11 +29,16 @@ void Lesson::RunOneRevolution() {
     const auto level = depth_.Enter();
     if (!level)
         return;
+    jumpedWalk_.reset();
     const std::uint64_t generation = generation_;
     StartChart();
     run_.stopRequested = false;
     AddPrecessionStepIfOn();
-    RunRevolution(generation);
+    RunRevolutions(generation, RevolutionWalk{});
+}
+
+void Lesson::RunRevolutions(std::uint64_t generation, RevolutionWalk walk) {
+    RunRevolution(generation, walk);
     // A stop at today's date that lies beyond this revolution's end is still ahead.
     while (choices_.stopAtToday && run_.dateStopArmed && !RunEnded(generation)) {
         AddPrecessionStepIfOn();
@@ -45,6 +50,7 @@ void Lesson::RunManyRevolutions() {
     const auto level = depth_.Enter();
     if (!level)
         return;
+    jumpedWalk_.reset();
     const std::uint64_t generation = generation_;
     StartChart();
     run_.stopRequested = false;
@@ -67,6 +73,8 @@ void Lesson::Pause() {
 }
 
 void Lesson::Resume() {
+    if (jumpedWalk_)
+        return ResumeJumpedRevolution();
     run_.paused = false;
     OfferPause();
 }
@@ -74,6 +82,7 @@ void Lesson::Resume() {
 void Lesson::Reset() {
     ChartChanged(chart_.Clear());
     ++generation_;
+    jumpedWalk_.reset();
     model_ = ModelState{};
     display_ = DisplayState{};
     run_ = RunState{.stopRequested = true};
@@ -84,6 +93,7 @@ void Lesson::Reset() {
     offers_.dateStopOffered = true;
     offers_.dateStopResumeOffered = true;
     offers_.dateStopResumeEnabled = false;
+    offers_.dateEntryRejected = false;
     ReportControls();
     ShowDate();
     sky_.RestoreBackgrounds();
@@ -192,10 +202,10 @@ void Lesson::SetScale(double scale, SkyPictures skyPictures, Image chartPicture)
     Present();
 }
 
-void Lesson::RunRevolution(std::uint64_t generation) {
+void Lesson::RunRevolution(std::uint64_t generation, RevolutionWalk walk) {
     run_.paused = false;
     OfferPause();
-    DayStepper days(model_);
+    DayStepper days(model_, walk);
     // The first day step composes the whole frame; after it only a star that has moved
     // is drawn anew.
     bool composed = false;

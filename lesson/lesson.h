@@ -18,6 +18,7 @@
 #include "lesson/lesson_host.h"
 #include "lesson/lesson_state.h"
 #include "lesson/run_depth.h"
+#include "lesson/run_timeline.h"
 #include "lesson/sky_view.h"
 #include "lesson/velocity_chart.h"
 #include "simulation/model_state.h"
@@ -25,6 +26,8 @@
 #include <bitset>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string_view>
 
 class Lesson {
   public:
@@ -79,6 +82,26 @@ class Lesson {
     void SetScale(double scale, SkyPictures skyPictures, Image chartPicture);
     double Scale() const { return sky_.Scale().Factor(); }
 
+    // Time in the user's hand. Each jump ends every run as "Neu" does and shows the day
+    // exactly as a run from "Neu" with the current choices, halted on that day, shows it;
+    // the lesson is then a revolution paused there, which "Weiter" runs on to its end.
+    // The choices stay as they are; the stop at today's date is armed while today lies
+    // ahead. A day outside the lesson's range (4.5.2002 to 31.12.2199) changes nothing.
+    void GoToDay(LessonDay day);
+    // Steps `days` days forward (or back, when negative), as far as the range allows.
+    void StepDays(std::int32_t days);
+    // The nearest `event` after the day shown, or before it when `event` is negative
+    // (TimeEvent's number).
+    void JumpToEvent(std::int32_t event);
+    void JumpToToday();
+    // The time bar: the day `step` of the shown revolution, counted from its periapsis.
+    void SetDayInRevolution(std::int32_t step);
+    // The date the user typed, in the language's usual form; returns whether it named a
+    // day in the range, and shows the message of the accepted range and form if not.
+    bool EnterDate(std::string_view text);
+    // Days since the start, of the date shown.
+    LessonDay ShownDay() const;
+
     // The command of a control or key, with the control's value (a choice's number, the
     // speed bar's position, a check box's new state). "Ende" requests a stop here; the
     // desktop closes its window instead. Saving the picture is the face's.
@@ -115,7 +138,12 @@ class Lesson {
   private:
     // One revolution from periapsis: day steps until 16.052 simulated years have passed
     // or the run has ended.
-    void RunRevolution(std::uint64_t generation);
+    void RunRevolution(std::uint64_t generation, RevolutionWalk walk = {});
+    // Revolutions from where `walk` stands, on until the stop at today's date, if chosen,
+    // has halted the run.
+    void RunRevolutions(std::uint64_t generation, RevolutionWalk walk);
+    void ResumeJumpedRevolution();
+    void EndRunsForJump(LessonDay day);
     bool RunEnded(std::uint64_t generation) const;
     void WaitWhilePaused();
     void AddPrecessionStepIfOn();
@@ -151,6 +179,10 @@ class Lesson {
     // What the face was last told each control shows: what it shows at start.
     std::array<ControlState, controls::RowCount> reported_ = StartStates();
     std::bitset<controls::RowCount> switches_ = StartSwitches();
+    RunTimeline timeline_;
+    // Where the revolution a jump left paused stands, until a run goes on from there or
+    // another run or "Neu" takes over.
+    std::optional<RevolutionWalk> jumpedWalk_;
     // Counts the resets: a run ends at its next exit test once the count has moved on
     // since it started.
     std::uint64_t generation_ = 0;

@@ -20,6 +20,7 @@ constexpr std::size_t ChartLegend = controls::IndexOf("chartLegend");
 constexpr std::size_t DayField = controls::IndexOf("dayField");
 constexpr std::size_t MonthField = controls::IndexOf("monthField");
 constexpr std::size_t YearField = controls::IndexOf("yearField");
+constexpr std::size_t DateEntryMessage = controls::IndexOf("dateEntryMessage");
 
 } // namespace
 
@@ -28,7 +29,16 @@ void Lesson::Execute(LessonCommand command, std::int32_t value) {
     case LessonCommand::None:
     case LessonCommand::SavePicture:
     case LessonCommand::SetSwitch:
+    case LessonCommand::GoToDate:
         return;
+    case LessonCommand::StepDays:
+        return StepDays(value);
+    case LessonCommand::JumpToEvent:
+        return JumpToEvent(value);
+    case LessonCommand::JumpToToday:
+        return JumpToToday();
+    case LessonCommand::SetDayInRevolution:
+        return SetDayInRevolution(value);
     case LessonCommand::ShowSimulation:
         return ShowSimulation();
     case LessonCommand::ShowInfo:
@@ -69,8 +79,12 @@ void Lesson::Execute(LessonCommand command, std::int32_t value) {
 void Lesson::Operate(std::size_t row, std::int32_t value) {
     if (row >= controls::RowCount)
         return;
-    if (controls::Rows[row].command != LessonCommand::SetSwitch)
-        return Execute(controls::Rows[row].command, value);
+    const ControlRow& control = controls::Rows[row];
+    // A button sends what its row gives it: the days of a step, the event of a jump.
+    if (control.kind == ControlKind::Button)
+        value = control.value;
+    if (control.command != LessonCommand::SetSwitch)
+        return Execute(control.command, value);
     switches_.set(row, value != 0);
     ReportControls();
 }
@@ -108,6 +122,8 @@ ControlState Lesson::StateOf(std::size_t row) const {
         return chosen(static_cast<std::int32_t>(choices_.language));
     case LessonCommand::SetSwitch:
         return {.value = Flag(switches_.test(row))};
+    case LessonCommand::SetDayInRevolution:
+        return {.value = ShownDay() % RunTimeline::DaysPerRevolution};
     default:
         break;
     }
@@ -125,6 +141,8 @@ ControlState Lesson::StateOf(std::size_t row) const {
         return {.value = shownDate_.month};
     case YearField:
         return {.value = shownDate_.year};
+    case DateEntryMessage:
+        return {.shown = offers_.dateEntryRejected};
     default:
         break;
     }
@@ -168,3 +186,4 @@ void Lesson::ReportControls() {
     if (changed.any())
         host_.ControlsChanged(changed);
 }
+static_assert(controls::Row("timeBar").maximum == RunTimeline::DaysPerRevolution - 1);

@@ -21,6 +21,8 @@ struct ControlOffers {
     bool dateStopOffered = true;
     bool dateStopResumeOffered = true;
     bool dateStopResumeEnabled = false;
+    // The date typed last named no day of the lesson's range.
+    bool dateEntryRejected = false;
 };
 
 // The date fields' texts: day, month and year as plain whole numbers.

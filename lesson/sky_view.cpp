@@ -72,6 +72,16 @@ bool SkyView::Traced(std::int32_t x, std::int32_t y) const {
                    static_cast<std::size_t>(x)];
 }
 
+// Each join is drawn from the dot that comes first in reading order, whichever of the
+// two was traced last, so the trace's pixels depend on its dots alone and not on the
+// order the run reached them in.
+void SkyView::JoinTraceDots(Image& picture, SkyPixel a, SkyPixel b, Colour colour) const {
+    if (b.y < a.y || (b.y == a.y && b.x < a.x))
+        std::swap(a, b);
+    DrawThickLine(picture, scale_.LineStart(a.x), scale_.LineStart(a.y), scale_.LineStart(b.x),
+                  scale_.LineStart(b.y), scale_.LineWidth(), colour);
+}
+
 // At 1 × the trace is the star's pixels. At a scale each is a square as wide as a line,
 // centred on the pixel's place, and joined to every traced pixel around it by a line of
 // that width: the trace is as wide as the orbit and as connected as at 1 ×, whichever
@@ -83,11 +93,13 @@ void SkyView::DrawTraceDot(std::int32_t x, std::int32_t y, Colour colour) {
     for (const OrbitView view : {OrbitView::Shown, OrbitView::WithCoordinates}) {
         Image& picture = pictures_[Index(view)];
         FillBox(picture, {left, top, left + width, top + width}, colour);
+        // A join one pixel wide covers its first dot alone, which is filled already.
+        if (width == 1)
+            continue;
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
                 if ((dx != 0 || dy != 0) && Traced(x + dx, y + dy))
-                    DrawThickLine(picture, left, top, scale_.LineStart(x + dx),
-                                  scale_.LineStart(y + dy), width, colour);
+                    JoinTraceDots(picture, {x, y}, {x + dx, y + dy}, colour);
     }
 }
 
@@ -172,15 +184,27 @@ void SkyView::SetScale(const DrawingScale& scale, SkyPictures pictures,
     scale_ = scale;
     saved_ = {std::move(pictures.plain), std::move(pictures.orbit),
               std::move(pictures.coordinates)};
+    RedrawPictures(display);
+    frame_ = pictures_[0];
+    shown_ = pictures_[0];
+    starInFrame_.reset();
+}
+
+void SkyView::ShowTrace(const std::vector<SkyPixel>& traced, const DisplayState& display) {
+    traced_.assign(traced_.size(), false);
+    for (const SkyPixel& pixel : traced)
+        if (pixel.x >= 0 && pixel.y >= 0 && pixel.x < viewWidth_ && pixel.y < viewHeight_)
+            traced_[static_cast<std::size_t>(pixel.y) * static_cast<std::size_t>(viewWidth_) +
+                    static_cast<std::size_t>(pixel.x)] = true;
+    RedrawPictures(display);
+}
+
+void SkyView::RedrawPictures(const DisplayState& display) {
     pictures_ = saved_;
     if (display.invertCount % 2 != 0)
         InvertPictures();
     for (int y = 0; y < viewHeight_; ++y)
         for (int x = 0; x < viewWidth_; ++x)
-            if (traced_[static_cast<std::size_t>(y) * static_cast<std::size_t>(viewWidth_) +
-                        static_cast<std::size_t>(x)])
+            if (Traced(x, y))
                 DrawTraceDot(x, y, display.traceColour);
-    frame_ = pictures_[0];
-    shown_ = pictures_[0];
-    starInFrame_.reset();
 }

@@ -13,6 +13,7 @@
 #include "lesson/image.h"
 #include "simulation/drawing_scale.h"
 #include "simulation/model_state.h"
+#include "simulation/sky_pixel.h"
 
 #include <array>
 #include <cstddef>
@@ -62,6 +63,10 @@ class SkyView {
     // Turns each sky picture into its negative.
     void InvertPictures();
 
+    // The backgrounds saved at creation, inverted as often as `display` counts, with the
+    // precession trace through `traced` (the 1 × view's pixels) and nothing else.
+    void ShowTrace(const std::vector<SkyPixel>& traced, const DisplayState& display);
+
     // Whether `pictures` have the size of the 1 × pictures at `scale`.
     bool Fits(const DrawingScale& scale, const SkyPictures& pictures) const;
     // Takes `pictures`, drawn at `scale` and of the size Fits asks, in place of the
@@ -81,8 +86,10 @@ class SkyView {
     std::size_t ReachedMarks(long double currentMjd) const;
     bool Traced(std::int32_t x, std::int32_t y) const;
     void DrawTraceDot(std::int32_t x, std::int32_t y, Colour colour);
+    void JoinTraceDots(Image& picture, SkyPixel a, SkyPixel b, Colour colour) const;
     PixelBox DiscBox(const ModelState& model) const;
     void DrawReachedMarks(bool marks, long double currentMjd, std::int32_t invertCount);
+    void RedrawPictures(const DisplayState& display);
 
     std::array<Image, 3> pictures_;
     std::array<Image, 3> saved_;

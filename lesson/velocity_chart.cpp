@@ -57,7 +57,15 @@ PixelBox VelocityChart::Extend(double radialVelocity, bool marks, long double cu
 }
 
 void VelocityChart::AdvanceOneDay() {
-    time_ = static_cast<double>(static_cast<long double>(time_) + orbit::DayStep);
+    time_ = OneDayAfter(time_);
+}
+
+double VelocityChart::OneDayAfter(double time) {
+    return static_cast<double>(static_cast<long double>(time) + orbit::DayStep);
+}
+
+bool VelocityChart::WrapsAt(double time) {
+    return ChartColumn(time) >= WrapColumn;
 }
 
 PixelBox VelocityChart::ShowReachedMarks(long double currentMjd) {

@@ -39,6 +39,9 @@ class VelocityChart {
 
     // The chart's time one day step later.
     void AdvanceOneDay();
+    static double OneDayAfter(double time);
+    // Whether a segment ending at `time` reaches the right edge, so that the curve wraps.
+    static bool WrapsAt(double time);
 
     // Draws the mark of every measured velocity reached by `currentMjd`.
     PixelBox ShowReachedMarks(long double currentMjd);

@@ -17,14 +17,17 @@ struct DayStepResult {
 
 class DayStepper {
   public:
-    // Starts at periapsis with the orbit `state` holds now.
-    explicit DayStepper(ModelState& state) : state_(state) {}
+    // Starts at periapsis with the orbit `state` holds now, or where `walk` stands in a
+    // revolution that has begun.
+    explicit DayStepper(ModelState& state, RevolutionWalk walk = {})
+        : state_(state), walk_(walk) {}
 
     // Advances the model by one day and says where the star is now.
     DayStepResult StepOneDay();
 
     // 16.052 simulated years have passed since periapsis.
     bool Complete() const { return walk_.Complete(); }
+    const RevolutionWalk& Walk() const { return walk_; }
 
   private:
     ModelState& state_;

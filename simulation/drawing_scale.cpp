@@ -23,7 +23,7 @@ long double Clamped(long double residue) {
 
 } // namespace
 
-DrawingScale::DrawingScale(double factor) : factor_(factor), penWidth_(1) {
+DrawingScale::DrawingScale(double factor) : factor_(factor), penWidth_(0) {
     if (!(factor >= MinimumFactor && factor <= MaximumFactor))
         throw std::invalid_argument("drawing scale outside 0.25 to 8");
     penWidth_ = LineWidth(1);
@@ -47,6 +47,8 @@ int DrawingScale::Length(int length) const {
 }
 
 int DrawingScale::LineWidth(int width) const {
+    if (width == 1 && penWidth_ > 0)
+        return penWidth_;
     return std::max(1, Length(width));
 }
 
@@ -65,6 +67,9 @@ int DrawingScale::PenStart(int pixel, long double residue) const {
 // s·(first + width / 2 + residue) − LineWidth(width) / 2, written as the first pixel plus
 // a shift so that at 1 × the shift is the residue alone, which rounds to nothing.
 int DrawingScale::Across(int first, int width, long double residue) const {
+    // At 1 × the shift is the residue, at most half a pixel, which rounds to nothing.
+    if (factor_ == 1.0)
+        return first;
     const long double s = factor_;
     const long double shift =
         (s - 1.0L) * (first + width / 2.0L) + s * residue - (Width(width) - width) / 2.0L;

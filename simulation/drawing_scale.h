@@ -53,6 +53,7 @@ class DrawingScale {
     int Width(int width) const;
 
     double factor_;
-    // LineWidth(1), taken once: a pen's start is asked for at every sample of the orbit.
+    // LineWidth(1), taken once (0 until then): a pen's start is asked for at every sample
+    // of the orbit, a trace dot's at every traced pixel.
     int penWidth_;
 };

@@ -3,13 +3,9 @@
 // The Kepler model: one day's advance of the true anomaly, the star's pixel in the
 // 500 × 700 sky view and its radial velocity. Pure functions of their arguments.
 
-#include <cstdint>
+#include "simulation/sky_pixel.h"
 
-struct SkyPixel {
-    std::int32_t x;
-    std::int32_t y;
-    bool operator==(const SkyPixel&) const = default;
-};
+#include <cstdint>
 
 // √(1 − e²), which a revolution run takes once at its start.
 long double OrbitRootFactor();

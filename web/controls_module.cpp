@@ -26,6 +26,8 @@ std::string_view KindName(ControlKind kind) {
         return "Label";
     case ControlKind::DateField:
         return "DateField";
+    case ControlKind::DateEntry:
+        return "DateEntry";
     case ControlKind::Picture:
         return "Picture";
     }
@@ -76,12 +78,22 @@ std::string_view CommandName(LessonCommand command) {
         return "SetSwitch";
     case LessonCommand::SavePicture:
         return "SavePicture";
+    case LessonCommand::StepDays:
+        return "StepDays";
+    case LessonCommand::JumpToEvent:
+        return "JumpToEvent";
+    case LessonCommand::JumpToToday:
+        return "JumpToToday";
+    case LessonCommand::SetDayInRevolution:
+        return "SetDayInRevolution";
+    case LessonCommand::GoToDate:
+        return "GoToDate";
     }
     return "";
 }
 
-// SavePicture is the last command.
-constexpr int CommandCount = static_cast<int>(LessonCommand::SavePicture) + 1;
+// GoToDate is the last command.
+constexpr int CommandCount = static_cast<int>(LessonCommand::GoToDate) + 1;
 
 std::string Field(std::string_view name, std::string_view json) {
     return JsonString(name) + ": " + std::string(json);
@@ -127,8 +139,10 @@ std::string RowObject(std::size_t index, const ControlRow& row) {
         if (!text.empty())
             object += ", " + Field(name, JsonString(text));
     object += ", " + Field("command", Number(static_cast<int>(row.command)));
-    if (row.kind == ControlKind::Choice)
+    if (row.kind == ControlKind::Choice || row.value != 0)
         object += ", " + Field("value", Number(row.value));
+    if (row.kind == ControlKind::Slider)
+        object += ", " + Field("maximum", Number(row.maximum));
     std::string keys;
     for (const ControlKey& key : row.keys)
         if (!key.browser.empty())

@@ -13,6 +13,7 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -58,6 +59,20 @@ ReadOnlyField* NewDateField(QWidget* parent) {
     return field;
 }
 
+// The field takes a date; Enter in it sends the row's command.
+QLineEdit* NewDateEntry(QWidget* parent) {
+    auto* entry = new QLineEdit(parent);
+    entry->setFont(DesignFont());
+    entry->setMaxLength(32);
+    return entry;
+}
+
+ArrowKeyScrollBar* NewSlider(const ControlRow& row, QWidget* parent) {
+    auto* slider = new ArrowKeyScrollBar(parent);
+    slider->setMaximum(row.maximum);
+    return slider;
+}
+
 // The control's caption in the installed translation.
 void SetCaption(QWidget* control, ControlKind kind, const QString& caption) {
     switch (kind) {
@@ -65,6 +80,9 @@ void SetCaption(QWidget* control, ControlKind kind, const QString& caption) {
     case ControlKind::Choice:
     case ControlKind::CheckBox:
         static_cast<QAbstractButton*>(control)->setText(caption);
+        return;
+    case ControlKind::DateEntry:
+        static_cast<QLineEdit*>(control)->setPlaceholderText(caption);
         return;
     case ControlKind::Label:
         if (auto* label = qobject_cast<QLabel*>(control)) {
@@ -119,7 +137,7 @@ void ControlWidgets::RaiseWhatTakesInput() {
         if (widgets_[index] != nullptr &&
             (kind == ControlKind::Button || kind == ControlKind::Choice ||
              kind == ControlKind::CheckBox || kind == ControlKind::Slider ||
-             kind == ControlKind::DateField))
+             kind == ControlKind::DateField || kind == ControlKind::DateEntry))
             widgets_[index]->raise();
     }
 }
@@ -151,9 +169,11 @@ QWidget* ControlWidgets::MakeControl(const ControlRow& row, QWidget* parent) {
     case ControlKind::CheckBox:
         return new WrappingCheckBox(QString(), parent);
     case ControlKind::Slider:
-        return new ArrowKeyScrollBar(parent);
+        return NewSlider(row, parent);
     case ControlKind::DateField:
         return NewDateField(parent);
+    case ControlKind::DateEntry:
+        return NewDateEntry(parent);
     case ControlKind::Label:
     case ControlKind::Picture:
     case ControlKind::Area:
@@ -186,6 +206,10 @@ void ControlWidgets::Connect(const ControlRow& row, QWidget* control) {
     case ControlKind::Slider:
         ConnectGuarded(static_cast<ArrowKeyScrollBar*>(control), &QScrollBar::valueChanged, control,
                        [send](int position) { send(position); });
+        return;
+    case ControlKind::DateEntry:
+        ConnectGuarded(static_cast<QLineEdit*>(control), &QLineEdit::returnPressed, control,
+                       [send] { send(0); });
         return;
     default:
         return;
@@ -281,7 +305,8 @@ QList<QWidget*> ControlWidgets::TabChain() const {
         const ControlKind kind = controls::Rows[index].kind;
         if (widgets_[index] != nullptr &&
             (kind == ControlKind::Button || kind == ControlKind::Choice ||
-             kind == ControlKind::CheckBox || kind == ControlKind::Slider))
+             kind == ControlKind::CheckBox || kind == ControlKind::Slider ||
+             kind == ControlKind::DateEntry))
             chain << widgets_[index];
     }
     return chain;

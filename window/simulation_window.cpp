@@ -9,6 +9,7 @@
 #include "window/layout_places.h"
 #include "window/lesson_picture.h"
 #include "window/lesson_scaling.h"
+#include "window/paced_time_bar.h"
 #include "window/measurement_legend.h"
 #include "window/picture_lettering.h"
 #include "window/scaled_lesson_pictures.h"
@@ -16,6 +17,7 @@
 #include "window/window_keys.h"
 #include "window/window_lesson_host.h"
 
+#include <QLineEdit>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -79,6 +81,7 @@ void SimulationWindow::CreateSimulation() {
     lesson_ = std::make_unique<Lesson>(*host_, BuiltInSkyPictures(lettering),
                                        BuiltInChartPicture(lettering));
     CreatePanels();
+    timeBar_ = new PacedTimeBar(controls_.As<QScrollBar>("timeBar"));
     ReachLanguageSwitch(false);
     lesson_->ChooseLanguage(language_);
     ShowSpeed();
@@ -128,6 +131,8 @@ void SimulationWindow::Command(std::size_t index, std::int32_t value) {
         return ShowSimulation();
     case LessonCommand::SavePicture:
         return SavePicture();
+    case LessonCommand::GoToDate:
+        return GoToEnteredDate();
     default:
         break;
     }
@@ -153,6 +158,14 @@ void SimulationWindow::ShowSimulation() {
     controls_.Widget("oneRevolutionButton")->setFocus(Qt::OtherFocusReason);
 }
 
+// The date typed in the date field; the field is cleared once it has been shown, and
+// keeps a date the lesson refused, for the user to mend.
+void SimulationWindow::GoToEnteredDate() {
+    auto& entry = controls_.As<QLineEdit>("dateEntry");
+    if (lesson_->EnterDate(entry.text().toStdString()))
+        entry.clear();
+}
+
 void SimulationWindow::End() {
     lesson_->RequestStop();
     close();
@@ -172,6 +185,7 @@ void SimulationWindow::ShowControls(const ControlSet& changed) {
     static constexpr std::size_t titlePanel = controls::IndexOf("titlePanel");
     static constexpr std::size_t measurements = controls::IndexOf("measurementsBox");
     static constexpr std::size_t english = controls::IndexOf("englishButton");
+    static constexpr std::size_t timeBar = controls::IndexOf("timeBar");
     const DateTexts& date = lesson_->Date();
     if (changed.test(day))
         controls_.ShowText(day, QString::fromStdString(date.day));
@@ -179,10 +193,13 @@ void SimulationWindow::ShowControls(const ControlSet& changed) {
         controls_.ShowText(month, QString::fromStdString(date.month));
     if (changed.test(year))
         controls_.ShowText(year, QString::fromStdString(date.year));
-    if ((changed & ~ControlSet().set(day).set(month).set(year)).none())
+    if (changed.test(timeBar))
+        timeBar_->Show(lesson_->StateOf(timeBar).value);
+    const ControlSet everyDay = ControlSet().set(day).set(month).set(year).set(timeBar);
+    if ((changed & ~everyDay).none())
         return;
     for (std::size_t row = 0; row < controls::RowCount; ++row)
-        if (changed.test(row))
+        if (changed.test(row) && row != timeBar)
             controls_.Show(row, lesson_->StateOf(row));
     // Whenever the title page shows, the focus goes to "Simulation", and the keyboard
     // reaches nothing else (the panels beneath are disabled; the language is chosen

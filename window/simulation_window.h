@@ -26,6 +26,7 @@
 
 class LessonImageView;
 class LessonScaling;
+class PacedTimeBar;
 class QFrame;
 class QLabel;
 class WindowKeys;
@@ -109,6 +110,7 @@ class SimulationWindow : public MainWindow {
 
     void ShowSimulation();
     void End();
+    void GoToEnteredDate();
     // Whether the window may close now, asked by "Ende" or the frame's close button.
     bool MayCloseNow();
 
@@ -139,4 +141,6 @@ class SimulationWindow : public MainWindow {
     std::unique_ptr<Lesson> lesson_;
     std::unique_ptr<LessonScaling> scaling_;
     std::unique_ptr<WindowKeys> keys_;
+    // Owned by the time bar.
+    PacedTimeBar* timeBar_ = nullptr;
 };
