@@ -452,5 +452,149 @@ Options:
         <source>Simulation</source>
         <translation>Simulation</translation>
     </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>−30 Tage</source>
+        <translation>−30 days</translation>
+    </message>
+    <message>
+        <source>30 Tage zurück</source>
+        <translation>30 days back</translation>
+    </message>
+    <message>
+        <source>−1 Tag</source>
+        <translation>−1 day</translation>
+    </message>
+    <message>
+        <source>1 Tag zurück</source>
+        <translation>1 day back</translation>
+    </message>
+    <message>
+        <source>T.M.JJJJ</source>
+        <translation>D/M/YYYY</translation>
+    </message>
+    <message>
+        <source>Gehe zu Datum</source>
+        <translation>Go to date</translation>
+    </message>
+    <message>
+        <source>Ein Datum von 4.5.2002 bis 31.12.2199 eingeben, die Eingabetaste zeigt es</source>
+        <translation>Enter a date from 4/5/2002 to 31/12/2199; Enter shows it</translation>
+    </message>
+    <message>
+        <source>Datum eingeben, die Eingabetaste zeigt es</source>
+        <translation>Enter a date; Enter shows it</translation>
+    </message>
+    <message>
+        <source>Datum eingeben</source>
+        <translation>Enter a date</translation>
+    </message>
+    <message>
+        <source>Gehe zu</source>
+        <translation>Go to</translation>
+    </message>
+    <message>
+        <source>Zeigt das eingegebene Datum</source>
+        <translation>Shows the date entered</translation>
+    </message>
+    <message>
+        <source>+1 Tag</source>
+        <translation>+1 day</translation>
+    </message>
+    <message>
+        <source>1 Tag vor</source>
+        <translation>1 day forward</translation>
+    </message>
+    <message>
+        <source>+30 Tage</source>
+        <translation>+30 days</translation>
+    </message>
+    <message>
+        <source>30 Tage vor</source>
+        <translation>30 days forward</translation>
+    </message>
+    <message>
+        <source>vorige Periapsis</source>
+        <translation>Previous periapsis</translation>
+    </message>
+    <message>
+        <source>Periapsis</source>
+        <translation>Periapsis</translation>
+    </message>
+    <message>
+        <source>nächste Periapsis</source>
+        <translation>Next periapsis</translation>
+    </message>
+    <message>
+        <source>vorige Apoapsis</source>
+        <translation>Previous apoapsis</translation>
+    </message>
+    <message>
+        <source>Apoapsis</source>
+        <translation>Apoapsis</translation>
+    </message>
+    <message>
+        <source>nächste Apoapsis</source>
+        <translation>Next apoapsis</translation>
+    </message>
+    <message>
+        <source>voriges Maximum der Radialgeschwindigkeit</source>
+        <translation>Previous maximum of the radial velocity</translation>
+    </message>
+    <message>
+        <source>RV max</source>
+        <translation>RV max</translation>
+    </message>
+    <message>
+        <source>nächstes Maximum der Radialgeschwindigkeit</source>
+        <translation>Next maximum of the radial velocity</translation>
+    </message>
+    <message>
+        <source>voriges Minimum der Radialgeschwindigkeit</source>
+        <translation>Previous minimum of the radial velocity</translation>
+    </message>
+    <message>
+        <source>RV min</source>
+        <translation>RV min</translation>
+    </message>
+    <message>
+        <source>nächstes Minimum der Radialgeschwindigkeit</source>
+        <translation>Next minimum of the radial velocity</translation>
+    </message>
+    <message>
+        <source>Heute</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Zeigt das heutige Datum</source>
+        <translation>Shows today&apos;s date</translation>
+    </message>
+    <message>
+        <source>zum heutigen Datum</source>
+        <translation>To today&apos;s date</translation>
+    </message>
+    <message>
+        <source>Zeitleiste des Umlaufs</source>
+        <translation>Time bar of the revolution</translation>
+    </message>
+    <message>
+        <source>Der Tag im gezeigten Umlauf, von Periapsis zu Periapsis</source>
+        <translation>The day in the revolution shown, from periapsis to periapsis</translation>
+    </message>
+    <message>
+        <source>Datum von 4.5.2002 bis 31.12.2199 als T.M.JJJJ eingeben</source>
+        <translation>Enter a date from 4/5/2002 to 31/12/2199 as D/M/YYYY</translation>
+    </message>
+    <message>
+        <source>‹</source>
+        <translation>‹</translation>
+    </message>
+    <message>
+        <source>›</source>
+        <translation>›</translation>
+    </message>
 </context>
 </TS>

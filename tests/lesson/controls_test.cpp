@@ -72,7 +72,8 @@ TEST(Controls, EveryControlSaysWhatItDoesAndIsCalled) {
     for (const ControlRow& row : controls::Rows) {
         SCOPED_TRACE(std::string(row.name));
         const bool actedOn = row.kind == ControlKind::Button || row.kind == ControlKind::Choice ||
-                             row.kind == ControlKind::CheckBox || row.kind == ControlKind::Slider;
+                             row.kind == ControlKind::CheckBox || row.kind == ControlKind::Slider ||
+                             row.kind == ControlKind::DateEntry;
         EXPECT_EQ(actedOn, row.command != LessonCommand::None);
         if (actedOn || row.kind == ControlKind::Panel || row.kind == ControlKind::Picture ||
             row.kind == ControlKind::DateField) {

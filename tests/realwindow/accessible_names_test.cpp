@@ -4,12 +4,14 @@
 // show. The sky view and the chart also describe themselves, and the two "Weiter"
 // buttons say which halt they end.
 
+#include "lesson/controls.h"
 #include "control.h"
 #include "platform/bevelled_panel.h"
 #include "platform/read_only_field.h"
 #include "window/lesson_image_view.h"
 #include "window/simulation_window.h"
 
+#include <algorithm>
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -48,13 +50,19 @@ TEST(AccessibleNames, EveryControlHasOneAndCaptionedControlsTheirCaption) {
     std::vector<QWidget*> controls;
     CollectControls(&form, controls);
     // The designed control tree, the keys help, the two measurement legends (beneath
-    // the sky and in the chart's header) and the language switch's two choices, the
-    // window excluded.
-    ASSERT_EQ(controls.size(), 49u);
+    // the sky and in the chart's header), the language switch's two choices and the
+    // time panel with its 21 controls, the window excluded.
+    ASSERT_EQ(controls.size(), 71u);
     for (QWidget* control : controls) {
         const QString name = AccessibleText(control, QAccessible::Name);
         EXPECT_FALSE(name.trimmed().isEmpty()) << Described(control);
-        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        // A button whose caption is a sign or a figure ("‹", "−1 Tag") is named in words.
+        const std::string objectName = control->objectName().toStdString();
+        const bool namedInWords = std::any_of(
+            std::begin(controls::Rows), std::end(controls::Rows), [&](const ControlRow& row) {
+                return row.name == objectName && !row.accessibleName.empty();
+            });
+        if (auto* button = qobject_cast<QAbstractButton*>(control); button && !namedInWords) {
             EXPECT_EQ(name, button->text()) << Described(control);
         }
         // A label showing a picture (the title picture) has no caption: it says what the

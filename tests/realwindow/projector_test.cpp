@@ -28,7 +28,7 @@ const QRgb PanelFace = qRgb(0xD6, 0xD6, 0xD6);
 const QRgb DarkSky = qRgb(0, 0, 0);
 
 // The lesson, every panel and the legend beneath the sky, with the backdrop's margin.
-const QSize LessonExtent(1021, 730);
+const QSize LessonExtent(1021, 796);
 
 int Scaled(int designed, double scale) {
     return static_cast<int>(std::lround(designed * scale));

@@ -15,10 +15,10 @@ struct Fit {
 
 TEST(FittingScale, IsTheLargestAtWhichTheLessonFitsAndNeverBelowOne) {
     const Fit fits[] = {
-        {{1920, 1080}, 1080.0 / 730},  // a projector: the height limits
-        {{3840, 2160}, 2160.0 / 730},  // 4K
+        {{1920, 1080}, 1080.0 / 796},  // a projector: the height limits
+        {{3840, 2160}, 2160.0 / 796},  // 4K
         {{1280, 1024}, 1280.0 / 1021}, // 5:4: the width limits
-        {{1021, 730}, 1.0},            // exactly the designed size
+        {{1021, 796}, 1.0},            // exactly the designed size
         {{800, 600}, 1.0},             // too small: the designed size stays
         {{0, 0}, 1.0},
     };
@@ -41,7 +41,7 @@ struct Step {
 };
 
 TEST(ScaleSteps, GoUpToTheLargestAndDownToTheDesignedSize) {
-    const double projector = 1080.0 / 730;
+    const double projector = 1080.0 / 796;
     const Step steps[] = {
         {1.0, projector, 1.25, 1.0},
         {1.25, projector, projector, 1.0},

@@ -62,7 +62,7 @@ TEST_F(LessonScaling, FullScreenFitsTheLessonToTheScreenAndLeavingItBringsBackTh
     Press(Qt::Key_F11);
     ASSERT_TRUE(window_->isFullScreen());
     const double scale = FittingScale(window_->size(), places::LessonExtent);
-    ASSERT_GT(scale, 1.5); // 1600 × 1200: the width limits
+    ASSERT_GT(scale, 1.5); // 1600 × 1200: the height limits
     EXPECT_EQ(SkyView()->size(), QSize(Scaled(500, scale), Scaled(700, scale)));
     EXPECT_EQ(ShownLesson().Sky().Shown().Width(), Scaled(500, scale));
     EXPECT_EQ(Control<LessonImageView>("chartView")->width(),
