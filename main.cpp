@@ -49,6 +49,8 @@ int main(int argc, char* argv[]) {
     SetUpApplication(commandLine.language);
     ApplyTheme();
     SimulationWindow window(commandLine.language, SimulationWindow::Assembly::TitlePageFirst);
+    if (commandLine.openingDate)
+        window.OpenOn(*commandLine.openingDate);
     window.ShowMaximised();
     return QApplication::exec();
 }

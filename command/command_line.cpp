@@ -1,5 +1,6 @@
 #include "command/command_line.h"
 
+#include "lesson/date_entry.h"
 #include "lesson/interface_language.h"
 #include "platform/interface_language.h"
 #include "platform/translations.h"
@@ -42,6 +43,11 @@ const QCommandLineOption LanguageOption(
     QT_TRANSLATE_NOOP("CommandLine",
                       "Sprache der Oberfläche: de oder en; ohne diese Option die des Desktops."),
     QStringLiteral("de|en"));
+const QCommandLineOption DateOption(
+    QStringLiteral("date"),
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "Öffnet die Simulation an diesem Tag, von 2002-05-04 bis 2199-12-31."),
+    QStringLiteral("YYYY-MM-DD"));
 const QCommandLineOption EphemerisOption(
     QStringLiteral("ephemeris"),
     QT_TRANSLATE_NOOP("CommandLine",
@@ -64,8 +70,9 @@ const QCommandLineOption OutputOption(
     QStringLiteral("FILE"));
 
 QList<QCommandLineOption> Options() {
-    return {HelpOption,         VersionOption,     LanguageOption,   EphemerisOption,
-            MeasurementsOption, RevolutionsOption, PrecessionOption, OutputOption};
+    return {HelpOption,      VersionOption,      LanguageOption,    DateOption,
+            EphemerisOption, MeasurementsOption, RevolutionsOption, PrecessionOption,
+            OutputOption};
 }
 
 QString OptionNames(const QCommandLineOption& option) {
@@ -196,6 +203,24 @@ CommandLine Ephemeris(const Texts& texts, const QCommandLineParser& parser) {
     return WithOutput(texts, parser, commandLine);
 }
 
+// The window's start on the day --date names; a date that is not one of the lesson's
+// days, or not written as 2018-05-19, is a mistake.
+CommandLine OpeningOn(const Texts& texts, const QCommandLineParser& parser) {
+    CommandLine commandLine;
+    if (!parser.isSet(DateOption))
+        return commandLine;
+    const QString text = parser.value(DateOption);
+    const std::optional<CivilDate> date = ReadInternationalDate(text.toStdString());
+    if (!date || !WithinLessonDates(*date))
+        return UsageError(texts, texts(QT_TRANSLATE_NOOP("CommandLine",
+                                                         "ungültiges Datum %1 für --date: "
+                                                         "JJJJ-MM-TT von 2002-05-04 bis "
+                                                         "2199-12-31"))
+                                     .arg(Quoted(texts, text)));
+    commandLine.openingDate = date;
+    return commandLine;
+}
+
 bool AnyEphemerisDetail(const QCommandLineParser& parser) {
     return parser.isSet(RevolutionsOption) || parser.isSet(PrecessionOption) ||
            parser.isSet(OutputOption);
@@ -244,6 +269,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return Printing(HelpText(texts), false, 0);
     if (parser.isSet(VersionOption))
         return Printing(VersionText(), false, 0);
+    if (parser.isSet(DateOption) &&
+        (parser.isSet(EphemerisOption) || parser.isSet(MeasurementsOption)))
+        return UsageError(texts, texts(QT_TRANSLATE_NOOP("CommandLine",
+                                                         "„--date“ gilt nur für das Fenster")));
     if (parser.isSet(MeasurementsOption)) {
         CommandLine commandLine = Measurements(texts, parser);
         commandLine.language = language;
@@ -252,7 +281,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (!parser.isSet(EphemerisOption) && AnyEphemerisDetail(parser))
         return UsageError(texts, MisplacedDetails(texts));
     CommandLine commandLine =
-        parser.isSet(EphemerisOption) ? Ephemeris(texts, parser) : CommandLine();
+        parser.isSet(EphemerisOption) ? Ephemeris(texts, parser) : OpeningOn(texts, parser);
     commandLine.language = language;
     return commandLine;
 }

@@ -4,10 +4,12 @@
 // without a Qt application object, so --help, --version and mistakes are answered
 // without a display.
 
+#include "simulation/calendar_arithmetic.h"
 #include "simulation/ephemeris.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 struct CommandLine {
     enum class Action {
@@ -20,6 +22,10 @@ struct CommandLine {
 
     // The language of the user interface and of Qt's own texts.
     QString language = QStringLiteral("de");
+
+    // For OpenWindow: the day the simulation opens on, as after a jump to it; none for
+    // the title page and the lesson's start.
+    std::optional<CivilDate> openingDate;
 
     // For PrintAndExit: the text, where it goes, and the program's exit status.
     QString text;

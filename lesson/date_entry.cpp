@@ -93,3 +93,19 @@ std::optional<CivilDate> ReadDateEntry(std::string_view text, InterfaceLanguage 
         return international;
     return ReadDayFirst(text, language == InterfaceLanguage::English ? '/' : '.');
 }
+
+namespace {
+
+bool Before(const CivilDate& a, const CivilDate& b) {
+    if (a.year != b.year)
+        return a.year < b.year;
+    if (a.month != b.month)
+        return a.month < b.month;
+    return a.day < b.day;
+}
+
+} // namespace
+
+bool WithinLessonDates(const CivilDate& date) {
+    return !Before(date, FirstLessonDate) && !Before(LastLessonDate, date);
+}

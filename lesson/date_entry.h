@@ -16,3 +16,8 @@ std::optional<CivilDate> ReadDateEntry(std::string_view text, InterfaceLanguage 
 
 // The date `text` names in the international form alone ("2018-05-19").
 std::optional<CivilDate> ReadInternationalDate(std::string_view text);
+
+// The lesson's days: from its start at the periapsis of 4 May 2002 to 31 December 2199.
+inline constexpr CivilDate FirstLessonDate{4, 5, 2002};
+inline constexpr CivilDate LastLessonDate{31, 12, 2199};
+bool WithinLessonDates(const CivilDate& date);

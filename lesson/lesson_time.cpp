@@ -107,7 +107,7 @@ void Lesson::SetDayInRevolution(std::int32_t step) {
 
 bool Lesson::EnterDate(std::string_view text) {
     const std::optional<CivilDate> date = ReadDateEntry(text, choices_.language);
-    if (date && RunTimeline::InRange(RunTimeline::DayOf(*date))) {
+    if (date && WithinLessonDates(*date)) {
         GoToDay(RunTimeline::DayOf(*date));
         return true;
     }

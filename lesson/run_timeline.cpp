@@ -1,5 +1,6 @@
 #include "lesson/run_timeline.h"
 
+#include "lesson/date_entry.h"
 #include "lesson/date_texts.h"
 #include "lesson/velocity_chart.h"
 #include "simulation/day_step.h"
@@ -23,7 +24,7 @@ void AddPrecessionStepIfOn(ModelState& model, bool precessionOn) {
 } // namespace
 
 LessonDay RunTimeline::LastDay() {
-    static const LessonDay last = DayOf(LastDate);
+    static const LessonDay last = DayOf(LastLessonDate);
     return last;
 }
 

@@ -34,8 +34,6 @@ class RunTimeline {
   public:
     // The day steps of one revolution: 16.052 years of 365 days, rounded up.
     static constexpr LessonDay DaysPerRevolution = 5859;
-    static constexpr CivilDate FirstDate{4, 5, 2002};
-    static constexpr CivilDate LastDate{31, 12, 2199};
     static LessonDay LastDay();
     // The day on which the date fields show `date`; outside the range for a date outside it.
     static LessonDay DayOf(const CivilDate& date);

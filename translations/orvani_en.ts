@@ -103,6 +103,18 @@ Options:
         <source>„--measurements“ und „--ephemeris“ schließen einander aus</source>
         <translation>“--measurements” and “--ephemeris” exclude each other</translation>
     </message>
+    <message>
+        <source>Öffnet die Simulation an diesem Tag, von 2002-05-04 bis 2199-12-31.</source>
+        <translation>Opens the simulation on this day, from 2002-05-04 to 2199-12-31.</translation>
+    </message>
+    <message>
+        <source>ungültiges Datum %1 für --date: JJJJ-MM-TT von 2002-05-04 bis 2199-12-31</source>
+        <translation>invalid date %1 for --date: YYYY-MM-DD from 2002-05-04 to 2199-12-31</translation>
+    </message>
+    <message>
+        <source>„--date“ gilt nur für das Fenster</source>
+        <translation>“--date” applies to the window only</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>

@@ -67,7 +67,15 @@ SimulationWindow::SimulationWindow(const QString& language, Assembly assembly)
         if (assembly == Assembly::TitlePageFirst)
             CreateSimulation();
         lesson_->StartSimulation();
+        if (openingDate_) {
+            ShowSimulation();
+            lesson_->GoToDay(RunTimeline::DayOf(*openingDate_));
+        }
     });
+}
+
+void SimulationWindow::OpenOn(const CivilDate& date) {
+    openingDate_ = date;
 }
 
 SimulationWindow::~SimulationWindow() = default;

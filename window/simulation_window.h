@@ -22,6 +22,7 @@
 #include <QPoint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class LessonImageView;
@@ -51,6 +52,10 @@ class SimulationWindow : public MainWindow {
     ~SimulationWindow() override;
     SimulationWindow(const SimulationWindow&) = delete;
     SimulationWindow& operator=(const SimulationWindow&) = delete;
+
+    // Opens on `date`, one of the lesson's days, as after a jump to it: the simulation
+    // shows, the title page aside. Before the window is first shown.
+    void OpenOn(const CivilDate& date);
 
     // Today's date is the local date when the window was made; tests set another.
     void SetToday(const QDate& today);
@@ -143,4 +148,5 @@ class SimulationWindow : public MainWindow {
     std::unique_ptr<WindowKeys> keys_;
     // Owned by the time bar.
     PacedTimeBar* timeBar_ = nullptr;
+    std::optional<CivilDate> openingDate_;
 };

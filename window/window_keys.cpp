@@ -166,8 +166,12 @@ void WindowKeys::PressKey(const QString& key) {
         });
         if (!hasKey || !lesson_.KeyAccepted(index))
             continue;
-        if (auto* control = qobject_cast<QAbstractButton*>(controls_.Widget(index)))
+        QWidget* widget = controls_.Widget(index);
+        if (auto* control = qobject_cast<QAbstractButton*>(widget))
             control->click();
+        else if (row.kind == ControlKind::DateEntry && widget != nullptr)
+            // The field's key takes the keyboard there, to type a date.
+            widget->setFocus(Qt::ShortcutFocusReason);
         else
             commands_.operate(index);
         return;
