@@ -101,6 +101,8 @@ class Lesson {
     bool EnterDate(std::string_view text);
     // Days since the start, of the date shown.
     LessonDay ShownDay() const;
+    // Whether a jump has left a revolution paused that "Weiter" runs on.
+    bool JumpedRevolutionWaits() const { return jumpedWalk_.has_value(); }
 
     // The command of a control or key, with the control's value (a choice's number, the
     // speed bar's position, a check box's new state). "Ende" requests a stop here; the

@@ -8,6 +8,7 @@
 #include "simulation/orbit_model.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -102,10 +103,12 @@ PixelBox VelocityChart::DrawMarksAlong(std::int32_t fromColumn, std::int32_t toC
     marksDrawn_.resize(marks.size(), false);
     const std::int32_t left = std::min(fromColumn, toColumn) - MeasurementMarkArm;
     const std::int32_t right = std::max(fromColumn, toColumn) + MeasurementMarkArm;
+    // Asked at every day step for every mark: the day once.
+    const std::int64_t day = static_cast<std::int64_t>(std::floor(currentMjd));
     PixelBox changed{};
     for (std::size_t index = 0; index < marks.size(); ++index) {
         const MeasurementMark& mark = marks[index];
-        if (!MarkShown(mark, currentMjd))
+        if (day < mark.shownFromDay)
             continue;
         const bool passed = mark.x >= left && mark.x <= right;
         if (marksDrawn_[index] && !passed)

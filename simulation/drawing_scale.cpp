@@ -30,10 +30,15 @@ DrawingScale::DrawingScale(double factor) : factor_(factor), penWidth_(0) {
 }
 
 int DrawingScale::Start(int v) const {
+    // At 1 × a pixel's band is the pixel itself.
+    if (factor_ == 1.0)
+        return v;
     return TruncToInt32(std::floor(Product(factor_, v)));
 }
 
 int DrawingScale::End(int v) const {
+    if (factor_ == 1.0)
+        return GuardedAdd(v, 1);
     return TruncToInt32(std::ceil(Product(factor_, GuardedAdd(v, 1))));
 }
 
@@ -43,6 +48,8 @@ int DrawingScale::Centre(int v) const {
 }
 
 int DrawingScale::Length(int length) const {
+    if (factor_ == 1.0)
+        return length;
     return NarrowToInt32(RoundHalfEven(Product(factor_, length)));
 }
 

@@ -66,7 +66,9 @@ const SoakKey SoakKeys[] = {
 // part of the time. After every pump: exactly one of "Pause" and "Weiter" is shown,
 // "Weiter" only while paused, the day accumulator is 0 between steps, the date only ever
 // moves one day forward or back to the start date (by "Neu"), after "Neu" it stays on
-// the start date until the next run command (nothing resumes), and while the title page
+// the start date until the next run or time command (nothing resumes), the date jumps
+// only on a time control's click, "Weiter" shows also where a jump left a revolution
+// paused, and while the title page
 // is shown the focus is on "Simulation". A key pressed on the title page changes nothing
 // beneath it. The speed bar stays at its fastest end.
 // ORVANI_SOAK_SEED and ORVANI_SOAK_CLICKS replace the seed and the number of actions.
@@ -96,7 +98,16 @@ TEST_F(Robustness, RandomClicksAndKeysKeepTheInvariants) {
                                          Control<QRadioButton>("chartShownButton"),
                                          Control<QRadioButton>("chartHiddenButton"),
                                          Control<QCheckBox>("stopAtTodayBox"),
-                                         Control<QPushButton>("dateStopResumeButton")};
+                                         Control<QPushButton>("dateStopResumeButton"),
+                                         Control<QPushButton>("dayBackButton"),
+                                         Control<QPushButton>("monthForwardButton"),
+                                         Control<QPushButton>("nextPeriapsisButton"),
+                                         Control<QPushButton>("previousApoapsisButton"),
+                                         Control<QPushButton>("nextGreatestVelocityButton"),
+                                         Control<QPushButton>("todayButton")};
+    const auto jumpsInTime = [&](const QWidget* w) {
+        return w->parentWidget() == Control("timePanel");
+    };
     const int Actions = static_cast<int>(setting("ORVANI_SOAK_CLICKS", 2500));
     int actions = 0;
     std::map<std::string, int> violations;
@@ -104,9 +115,12 @@ TEST_F(Robustness, RandomClicksAndKeysKeepTheInvariants) {
     long double lastMJD = State().model.currentMjd;
     // From a "Neu" until the next run command.
     bool sinceNew = false;
+    // "Weiter" starts a run where a jump left a revolution paused.
     const auto startsARun = [&](const QWidget* w) {
         return w == Control<QPushButton>("oneRevolutionButton") ||
-               w == Control<QPushButton>("manyRevolutionsButton");
+               w == Control<QPushButton>("manyRevolutionsButton") ||
+               (w == Control<QPushButton>("resumeButton") &&
+                ShownLesson().JumpedRevolutionWaits());
     };
     auto reachable = [&](QWidget* w) {
         if (!Control("titlePanel")->isHidden())
@@ -119,11 +133,15 @@ TEST_F(Robustness, RandomClicksAndKeysKeepTheInvariants) {
             ++actions;
             // A run command clears the mark before its run starts, "Neu" sets it once it
             // has ended the runs.
-            if (startsARun(w))
+            if (startsARun(w) || jumpsInTime(w))
                 sinceNew = false;
             Click(w);
+            // A jump's day is where the date goes on from.
+            if (jumpsInTime(w))
+                lastMJD = State().model.currentMjd;
+            // Unless a command given in the dispatch inside "Neu" has moved on already.
             if (w == Control<QPushButton>("newButton"))
-                sinceNew = true;
+                sinceNew = State().model.currentMjd == orbit::StartMJD;
         }
     };
     auto pressSomething = [&] {
@@ -138,11 +156,18 @@ TEST_F(Robustness, RandomClicksAndKeysKeepTheInvariants) {
         const bool givesNew =
             !onTitlePage && ((key.key == Qt::Key_N && key.modifiers == Qt::ControlModifier) ||
                              (pressesFocused && focus == Control<QPushButton>("newButton")));
-        if ((!onTitlePage && key.key == Qt::Key_F5) || (pressesFocused && startsARun(focus)))
+        const bool resumesAJump = !onTitlePage && ShownLesson().JumpedRevolutionWaits() &&
+                                  (key.key == Qt::Key_Pause || key.key == Qt::Key_PageDown);
+        // A key on a time control (a button pressed, the time bar moved) may jump.
+        const bool mayJump = !onTitlePage && jumpsInTime(focus);
+        if ((!onTitlePage && key.key == Qt::Key_F5) || resumesAJump || mayJump ||
+            (pressesFocused && startsARun(focus)))
             sinceNew = false;
         QTest::keyClick(focus, key.key, key.modifiers);
+        if (mayJump)
+            lastMJD = State().model.currentMjd;
         if (givesNew)
-            sinceNew = true;
+            sinceNew = State().model.currentMjd == orbit::StartMJD;
         if (onTitlePage) {
             ++keysOnTheTitlePage;
             violations["a key on the title page changed something beneath it"] +=
@@ -165,7 +190,7 @@ TEST_F(Robustness, RandomClicksAndKeysKeepTheInvariants) {
         // Winding down releases the pause behind the buttons' back.
         violations["Weiter shown while not paused"] +=
             actions < Actions && !Control<QPushButton>("resumeButton")->isHidden() &&
-            !State().run.paused;
+            !State().run.paused && !ShownLesson().JumpedRevolutionWaits();
         violations["the focus beneath the title page"] +=
             !Control("titlePanel")->isHidden() &&
             QApplication::focusWidget() != Control<QPushButton>("simulationButton");
