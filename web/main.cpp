@@ -1,7 +1,8 @@
 // The lesson in a web page: the engine compiled to WebAssembly, shown by web/orvani.js.
 //
 // main() owns the loop. The page's listeners only queue their controls' rows of the
-// lesson's table, each with its value, which the pump below reads; the engine
+// lesson's table, each with its value and, for a date to go to, its text, which the
+// pump below reads; the engine
 // yields to the browser through one asynchronous import (PageWait) when a frame is due,
 // while the run is paced, or until the next input while nothing runs or a run is
 // paused. So JavaScript never calls into the engine while it is suspended, and a
@@ -25,10 +26,31 @@
 #include <vector>
 
 // clang-format off
-// The next control the page has queued, as its row + 256 × its value; negative when none
-// is.
-EM_JS(int, PageNextCommand, (), {
-    return Module.page.takeCommand();
+// The next control the page has queued: returns its row, negative when none is, and
+// writes its value to `value` and the text it carries (a typed date) into `text`, a
+// buffer of `size` bytes. A text that does not fit is handed on empty, which names no
+// date.
+EM_JS(int, PageNextCommand, (int* value, char* text, int size), {
+    const command = Module.page.takeCommand();
+    if (command === null)
+        return -1;
+    HEAP32[value >> 2] = command.value;
+    stringToUTF8(lengthBytesUTF8(command.text) < size ? command.text : "", text, size);
+    return command.row;
+});
+// The text of the day the page's address names ("#date=2018-05-19"), into `text`, a
+// buffer of `size` bytes (empty when it does not fit); returns 0 when the address names
+// none.
+EM_JS(int, PageAddressDate, (char* text, int size), {
+    const date = Module.page.addressDate();
+    if (date === null)
+        return 0;
+    stringToUTF8(lengthBytesUTF8(date) < size ? date : "", text, size);
+    return 1;
+});
+// Whether the lesson went to the date `text` that a command carried.
+EM_JS(void, PageDateEntered, (const char* text, int accepted), {
+    Module.page.dateEntered(UTF8ToString(text), accepted !== 0);
 });
 // The page's remembered choice of language ("de", "en" or ""), and the browser's
 // preferred languages, one tag a line; each into a buffer of `size` bytes.
@@ -136,9 +158,6 @@ class ShownImage {
     std::vector<std::uint32_t> rgba_;
 };
 
-// A row of the table fits the low byte of a queued control.
-static_assert(controls::RowCount <= 256);
-
 // The date fields' rows, whose texts the page is given with their states.
 constexpr std::size_t DayField = controls::IndexOf("dayField");
 constexpr std::size_t MonthField = controls::IndexOf("monthField");
@@ -189,6 +208,7 @@ class PageHost final : public LessonHost {
         sky_.Changed(lesson_->Sky().Shown().Box());
         chart_.Changed(lesson_->Chart().Shown().Box());
         Guarded([this] { lesson_->StartSimulation(); });
+        OpenOnAddressDate();
         ShowSpeed();
         for (;;)
             WaitForInput();
@@ -197,8 +217,7 @@ class PageHost final : public LessonHost {
     void DispatchPendingInput() override {
         if (emscripten_get_now() - lastYield_ >= FrameMilliseconds)
             Yield(0.0);
-        for (int queued = PageNextCommand(); queued >= 0; queued = PageNextCommand())
-            Run(static_cast<std::size_t>(queued & 0xff), queued >> 8);
+        RunQueued();
     }
 
     void WaitForInput() override {
@@ -282,10 +301,37 @@ class PageHost final : public LessonHost {
         lastYield_ = emscripten_get_now();
     }
 
-    // The command of the control of row `row`, with its value.
-    void Run(std::size_t row, int value) {
+    // A page opened on a day its address names shows the simulation on that day, as a
+    // link or bookmark to it was made; a text that names no day of the lesson leaves it
+    // at its start, with the message of the dates and the form it takes.
+    void OpenOnAddressDate() {
+        if (PageAddressDate(text_.data(), static_cast<int>(text_.size())) == 0)
+            return;
+        Guarded([this] { lesson_->ShowSimulation(); });
+        GoToDate(text_.data());
+    }
+
+    void GoToDate(const std::string& text) {
+        bool accepted = false;
+        Guarded([this, &text, &accepted] { accepted = lesson_->EnterDate(text); });
+        PageDateEntered(text.c_str(), accepted ? 1 : 0);
+    }
+
+    // Every command the page has queued, in order.
+    void RunQueued() {
+        int value = 0;
+        for (int row = PageNextCommand(&value, text_.data(), static_cast<int>(text_.size()));
+             row >= 0; row = PageNextCommand(&value, text_.data(), static_cast<int>(text_.size())))
+            Run(static_cast<std::size_t>(row), value, text_.data());
+    }
+
+    // The command of the control of row `row`, with its value; a date to go to comes as
+    // the text the user typed (or the page's address names), which the lesson reads.
+    void Run(std::size_t row, int value, const char* text) {
         if (row >= controls::RowCount)
             return;
+        if (controls::Rows[row].command == LessonCommand::GoToDate)
+            return GoToDate(text);
         Guarded([this, row, value] { lesson_->Operate(row, value); });
         // The lesson speaks another language: its pictures in that lettering, with what
         // is drawn on them kept.
@@ -321,6 +367,9 @@ class PageHost final : public LessonHost {
     // The rows reported to the page: index, shown, enabled, value, text's address.
     std::array<int, 5 * controls::RowCount> states_{};
     std::array<unsigned char, controls::RowCount> accepted_{};
+    // The text of the command being taken: a date as typed, which the page cuts to fewer
+    // characters than this.
+    std::array<char, 256> text_{};
     double lastYield_ = 0.0;
     double pacedUntil_ = 0.0;
     // The page waits until the pacing's time, and the step's work falls into the wait.

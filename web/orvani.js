@@ -1,7 +1,9 @@
 // The page's face of the lesson: makes every control from the lesson's table of controls
 // (controls.js) in the table's order, shows what the engine says each of them shows and
-// the engine's images, and queues the controls the user operates for the engine's pump. Nothing
-// here calls into the engine: it reads the queue between two day steps.
+// the engine's images, and queues the controls the user operates for the engine's pump,
+// a typed date with its text. Nothing here calls into the engine: it reads the queue
+// between two day steps. The address names the day shown (#date=YYYY-MM-DD), so that a
+// link or bookmark brings the lesson back to it.
 import {commands, controls, languages, lessonExtent} from './controls.js';
 import {englishTexts} from './texts.js';
 import createEngine from './orvani_engine.js';
@@ -23,6 +25,8 @@ const LanguageKey = 'orvani.language';
 const textPictures = {titlePicture: {de: 'title.html', en: 'title_en.html'}};
 // A choice or check box this high (two lines of the 11 px font) breaks its caption.
 const TwoLines = 26;
+// The most characters the date entry takes, as on the desktop.
+const MostTyped = 32;
 
 // Every control the page shows, by its row's index in the table: the row, the element
 // that is the control (its id is the row's name), the element placed in its parent (a
@@ -64,7 +68,7 @@ function makeView(row) {
         return {element: input, placed: label, caption};
     }
     case 'Slider':
-        return {element: make('input', {type: 'range', min: 0, max: 100})};
+        return {element: make('input', {type: 'range', min: 0, max: row.maximum})};
     case 'Label': {
         const field = fieldNamedBy(row);
         const label = field ? make('label', {htmlFor: field.name}) : make('span');
@@ -72,6 +76,10 @@ function makeView(row) {
     }
     case 'DateField':
         return {element: make('input', {className: 'dateField', readOnly: true, tabIndex: -1})};
+    case 'DateEntry':
+        // Its caption is the hint of the form a date takes.
+        return {element: make('input', {type: 'text', className: 'dateEntry', maxLength: MostTyped,
+                                        autocomplete: 'off', spellcheck: false})};
     case 'Picture': {
         if (row.name in textPictures)
             return {element: make('article')};
@@ -131,6 +139,8 @@ function showLanguage() {
     for (const {row, element, placed, caption} of views.values()) {
         if (caption && row.caption !== undefined)
             caption.textContent = captionOf(row);
+        if (row.kind === 'DateEntry')
+            element.placeholder = captionOf(row);
         if (row.accessibleName !== undefined)
             element.setAttribute('aria-label', tr(row.accessibleName));
         if (row.description !== undefined)
@@ -190,7 +200,7 @@ function tooltipOf(row) {
             tip = tr('%1 (nur, wenn kein Umlauf läuft oder pausiert)').replace('%1', tip);
         lines.push(tip);
     }
-    if (row.kind === 'Slider')
+    if (row.command === commands.SetSpeed)
         lines.push(tr('Tasten: %1 oder %2 schneller, %3 oder %4 langsamer, %5 ganz langsam, %6 ganz schnell')
             .replace(/%(\d)/g, (_, n) => keyName(['ArrowRight', 'ArrowUp', 'ArrowLeft', 'ArrowDown',
                                                    'Home', 'End'][n - 1])));
@@ -202,7 +212,8 @@ function tooltipOf(row) {
 // it), and from a control that has gone to the one now shown in its place ("Pause" and
 // "Weiter"). `panels` are those just reported, each with whether it was usable before.
 const focusable = ({row, element, placed}) =>
-    ['Button', 'Choice', 'CheckBox', 'Slider'].includes(row.kind) && !placed.hidden && !element.disabled;
+    ['Button', 'Choice', 'CheckBox', 'Slider', 'DateEntry'].includes(row.kind) && !placed.hidden &&
+    !element.disabled;
 const usable = ({placed, element}) => !placed.hidden && !element.inert;
 const samePlace = (a, b) => ['x', 'y', 'width', 'height'].every(key => a[key] === b[key]);
 const viewsByElement = new Map();
@@ -224,9 +235,59 @@ function moveFocus(focused, panels) {
             ?.element.focus();
 }
 
+// The commands that move the shown day; after each the page tells a screen reader the
+// day it shows.
+const timeCommands = new Set([commands.StepDays, commands.JumpToEvent, commands.JumpToToday,
+                              commands.SetDayInRevolution, commands.GoToDate]);
+
+// The day the address names, as its text ("2018-05-19", read by the lesson as a typed
+// date); null where the address names none.
+function addressDate() {
+    const named = /^#date=(.*)$/s.exec(location.hash);
+    if (named === null)
+        return null;
+    try {
+        return decodeURIComponent(named[1]);
+    } catch {
+        return named[1];
+    }
+}
+
+// The date the date fields show, in the address's international form.
+function shownDate() {
+    const field = (id, digits) => byId(id).value.padStart(digits, '0');
+    return `${field('yearField', 4)}-${field('monthField', 2)}-${field('dayField', 2)}`;
+}
+
+// Where a screen reader hears the day shown after a jump: the date in words, in the
+// page's language ("19. Mai 2018", "19 May 2018").
+const spokenDate = make('p', {id: 'spokenDate', className: 'spoken'});
+spokenDate.setAttribute('aria-live', 'polite');
+document.body.append(spokenDate);
+
+function longDate(international) {
+    const [year, month, day] = international.split('-').map(Number);
+    return new Date(Date.UTC(year, month - 1, day)).toLocaleDateString(
+        language === 'en' ? 'en-GB' : 'de-DE', {day: 'numeric', month: 'long', year: 'numeric', timeZone: 'UTC'});
+}
+
+// The address is written at most this often (milliseconds): a browser warns on the
+// console of a page that replaces it many times a second, as a held step key would.
+const AddressInterval = 150;
+
 // What the engine's pump reads, and how it yields to the browser.
 class Page {
     #queue = [];
+    // A page opened on a day of its address shows its window once the engine has gone
+    // there, without the title page before it.
+    #holdWindow = addressDate() !== null;
+    // Whether the user has given a command since the page opened, and a time command
+    // since the engine last waited for input.
+    #commanded = false;
+    #timeCommanded = false;
+    #addressWrittenAt = -Infinity;
+    #addressTimer = null;
+    #addressHash = '';
     #wake = null;
     #channel = new MessageChannel();
     #nextTask = [];
@@ -242,6 +303,9 @@ class Page {
     waiting = false;
     days = 0;
     firstFrameAt = null;
+    // Whether the engine has started, and when the canvases were last drawn on.
+    started = false;
+    imageShownAt = null;
 
     constructor() {
         this.#channel.port1.onmessage = () => this.#nextTask.shift()?.();
@@ -259,10 +323,18 @@ class Page {
         return (navigator.languages ?? [navigator.language]).join('\n');
     }
 
-    // The control of the table's row `row` with its value, for the engine's next
-    // dispatch, which gives its command.
-    queue(row, value = 0) {
-        this.#queue.push(row + 256 * value);
+    // The control of the table's row `row` with its value, and the text of a date to go
+    // to, for the engine's next dispatch, which gives its command. A slider moved again
+    // before the engine took its last position sends only the newest.
+    queue(row, value = 0, text = '') {
+        const {kind, command} = views.get(row).row;
+        const last = this.#queue.at(-1);
+        if (last?.row === row && kind === 'Slider')
+            last.value = value;
+        else
+            this.#queue.push({row, value, text});
+        this.#commanded = true;
+        this.#timeCommanded ||= timeCommands.has(command);
         this.idle = false;
         this.waiting = false;
         const wake = this.#wake;
@@ -270,10 +342,10 @@ class Page {
         wake?.();
     }
 
-    // The control of that name with its value, as if the user had operated it; for the
-    // benchmark.
-    push(name, value = 0) {
-        this.queue(viewNamed(name).row.row, value);
+    // The control of that name with its value (and a date's text), as if the user had
+    // operated it; for the benchmark.
+    push(name, value = 0, text = '') {
+        this.queue(viewNamed(name).row.row, value, text);
     }
 
     get queued() {
@@ -281,7 +353,55 @@ class Page {
     }
 
     takeCommand() {
-        return this.#queue.length > 0 ? this.#queue.shift() : -1;
+        return this.#queue.shift() ?? null;
+    }
+
+    // The day the address names, which the engine asks for once it has started; from
+    // then on a change of the address is queued as a date to go to.
+    addressDate() {
+        const date = addressDate();
+        this.started = true;
+        this.#timeCommanded ||= date !== null;
+        return date;
+    }
+
+    // The engine has read a date the user typed: the entry is cleared once the lesson
+    // has gone there, and keeps a date it refused for the user to mend.
+    dateEntered(text, accepted) {
+        const entry = viewNamed('dateEntry').element;
+        if (accepted && entry.value === text)
+            entry.value = '';
+    }
+
+    // The engine waits for input: a run paused, a jump done, every command taken. The
+    // address names the day shown once the user has moved it, and a screen reader hears
+    // the day a time command went to, or why a typed date was refused.
+    #settled() {
+        windowElement.style.visibility = '';
+        if (this.#commanded && viewNamed('titlePanel').placed.hidden)
+            this.#writeAddress(`#date=${shownDate()}`);
+        if (this.#timeCommanded) {
+            this.#timeCommanded = false;
+            const refusal = viewNamed('dateEntryMessage').placed;
+            spokenDate.textContent = refusal.hidden ? longDate(shownDate()) : refusal.textContent;
+        }
+    }
+
+    #writeAddress(hash) {
+        this.#addressHash = hash;
+        if (this.#addressTimer !== null)
+            return;
+        const write = () => {
+            this.#addressTimer = null;
+            this.#addressWrittenAt = performance.now();
+            if (location.hash !== this.#addressHash)
+                history.replaceState(history.state, '', this.#addressHash);
+        };
+        const remaining = this.#addressWrittenAt + AddressInterval - performance.now();
+        if (remaining <= 0)
+            write();
+        else
+            this.#addressTimer = setTimeout(write, remaining);
     }
 
     // Whether a key of the table's row `row` presses its control now, as the engine said
@@ -299,6 +419,7 @@ class Page {
             this.idle = runs === 0;
             this.waiting = true;
             windowElement.removeAttribute('aria-busy');
+            this.#settled();
             return new Promise(resolve => (this.#wake = resolve));
         }
         const remaining = wakeAt - performance.now();
@@ -321,7 +442,8 @@ class Page {
             image.data = new ImageData(
                 new Uint8ClampedArray(heap.buffer, address, width * height * 4), width, height);
         image.context.putImageData(image.data, 0, 0, left, top, right - left, bottom - top);
-        this.firstFrameAt ??= performance.now();
+        this.imageShownAt = performance.now();
+        this.firstFrameAt ??= this.imageShownAt;
     }
 
     // The rows' states as the engine reports them: for each its index in the table,
@@ -350,7 +472,7 @@ class Page {
         }
         if (dateShown)
             this.days += 1;
-        if (first)
+        if (first && !this.#holdWindow)
             windowElement.style.visibility = '';
         if (languageChanged)
             showLanguage();
@@ -414,13 +536,24 @@ function savePicture() {
 }
 
 // Each control goes to the engine with its value, which gives its command; saving the
-// picture is the page's own. A choice of language is remembered for the next visit.
+// picture is the page's own. Enter in the date entry and "Gehe zu" send the entry's text.
+// A choice of language is remembered for the next visit.
 function connectControls(page) {
+    const entry = viewNamed('dateEntry').element;
     for (const {row, element} of views.values()) {
         if (row.command === commands.None)
             continue;
         if (row.command === commands.SavePicture)
             element.addEventListener('click', savePicture);
+        else if (row.command === commands.GoToDate && row.kind === 'DateEntry')
+            element.addEventListener('keydown', event => {
+                if (event.key !== 'Enter' || event.ctrlKey || event.altKey || event.isComposing)
+                    return;
+                event.preventDefault();
+                page.queue(row.row, 0, entry.value);
+            });
+        else if (row.command === commands.GoToDate)
+            element.addEventListener('click', () => page.queue(row.row, 0, entry.value));
         else if (row.kind === 'Slider')
             element.addEventListener('input', () => page.queue(row.row, Number(element.value)));
         else if (row.kind === 'CheckBox')
@@ -449,7 +582,10 @@ function remember(code) {
 // the page may take (its own save is kept from the browser), and it downloads the
 // picture as the desktop's Ctrl+S saves it. A key presses the first of its controls that
 // the engine accepts it for now, as a click does; it is kept from the browser unless the
-// title page covers all of them.
+// title page covers all of them. The date entry's key puts the focus into it, and a plain
+// letter typed there is the date's, not a key of the lesson. A held key presses once,
+// but for a step of days, which repeats as long as it is held, each repeat once the
+// engine has taken the step before, so that a step never waits behind others.
 function connectKeys(page) {
     const keyed = [...views.values()].filter(view => view.row.keys !== undefined);
     document.addEventListener('keydown', event => {
@@ -461,13 +597,25 @@ function connectKeys(page) {
             change.catch(() => {});
             return;
         }
+        const typing = event.target?.classList?.contains('dateEntry') && !event.ctrlKey &&
+                       !event.altKey && event.key.length === 1;
+        if (typing)
+            return;
         const key = keyOf(event);
         const pressed = keyed.filter(view => view.row.keys.includes(key));
         if (pressed.every(view => view.element.closest('[inert]') !== null))
             return;
         event.preventDefault();
-        if (!event.repeat)
-            pressed.find(view => page.accepts(view.row.row))?.element.click();
+        const view = pressed.find(view => page.accepts(view.row.row));
+        if (view === undefined ||
+            (event.repeat && (view.row.command !== commands.StepDays || page.queued > 0)))
+            return;
+        if (view.row.kind === 'DateEntry') {
+            view.element.focus();
+            view.element.select();
+        } else {
+            view.element.click();
+        }
     });
 }
 
@@ -479,6 +627,16 @@ for (const files of Object.values(textPictures))
     Object.values(files).forEach(pictureText);
 connectControls(page);
 connectKeys(page);
+// A link to another day opened in this tab changes the address alone: the lesson goes
+// there as it does when the page opens on it.
+window.addEventListener('hashchange', () => {
+    const date = addressDate();
+    if (date === null || !page.started)
+        return;
+    if (!viewNamed('titlePanel').placed.hidden)
+        page.push('simulationButton');
+    page.push('dateEntry', 0, date);
+});
 if ('serviceWorker' in navigator && location.protocol !== 'file:')
     navigator.serviceWorker.register('service-worker.js');
 createEngine({page}).catch(error => {

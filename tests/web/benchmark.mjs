@@ -2,7 +2,8 @@
 // day steps per second at full speed beside a bare loop in the same page that copies
 // and shows a frame of the same size, and the days per second at positions of the
 // speed bar beside the desktop's pacing (53 ns an iteration, (100 − position) × 10000
-// iterations a day step).
+// iterations a day step), the main thread's work while paused, and how long a jump takes
+// from the command to the canvases drawn anew.
 //   ORVANI_SITE=<site folder> node tests/web/benchmark.mjs [rounds]
 import {readdirSync, readFileSync, statSync} from 'node:fs';
 import {join} from 'node:path';
@@ -66,6 +67,38 @@ function bareStepsPerSecond(page, seconds) {
     }), seconds);
 }
 
+// The days of the first ten revolutions, in an order that is the same at every run.
+function randomDays(count) {
+    const days = [];
+    let state = 20180519;
+    for (let i = 0; i < count; ++i) {
+        state = (state * 48271) % 2147483647;
+        days.push(1 + state % (10 * 5859));
+    }
+    return days;
+}
+
+// The address's form of the day `day` days after the lesson's start on 4 May 2002.
+function dateOfDay(day) {
+    return new Date(Date.UTC(2002, 4, 4) + day * 86400000).toISOString().slice(0, 10);
+}
+
+// From the date given, as typed into the date entry, to the canvases drawn on the day.
+function jumpMilliseconds(page, text) {
+    return page.evaluate(text => new Promise(resolve => {
+        const lesson = window.orvani;
+        const given = performance.now();
+        lesson.push('dateEntry', 0, text);
+        const check = () => {
+            if (lesson.idle && lesson.imageShownAt > given)
+                resolve(lesson.imageShownAt - given);
+            else
+                setTimeout(check, 1);
+        };
+        check();
+    }), text);
+}
+
 async function pacedDaysPerSecond(page, position, seconds) {
     await page.evaluate(position => window.orvani.push('speedBar', position), position);
     return lessonStepsPerSecond(page, seconds);
@@ -115,6 +148,21 @@ try {
     const before = await busy();
     await page.waitForTimeout(2000);
     console.log(`paused 2 s: ${((await busy() - before) * 1000).toFixed(1)} ms of the main thread`);
+
+    const jumping = await browser.newPage();
+    await jumping.goto(address);
+    await jumping.waitForFunction(() => window.orvani?.idle);
+    for (const button of ['simulationButton', 'precessionOnButton', 'orbitShownButton', 'chartShownButton']) {
+        await jumping.click(`#${button}`);
+        await jumping.waitForFunction(() => window.orvani.idle);
+    }
+    const jumps = [];
+    for (const day of randomDays(rounds * 8))
+        jumps.push(await jumpMilliseconds(jumping, dateOfDay(day)));
+    console.log(`jump to a random day of the first 10 revolutions (precession on, orbit and chart ` +
+                `shown): median ${median(jumps).toFixed(1)} ms, slowest ${Math.max(...jumps).toFixed(1)} ms ` +
+                `over ${jumps.length} jumps, ${jumps.filter(time => time > 50).length} over 50 ms ` +
+                `(${jumps.map(time => time.toFixed(0)).join(', ')})`);
 } finally {
     await browser.close();
     server.close();

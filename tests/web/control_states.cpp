@@ -73,6 +73,10 @@ class ScriptHost final : public LessonHost {
         steps_.pop_front();
         if (step.rfind("key:", 0) == 0)
             return PressKey(step.substr(4));
+        if (step.rfind("enter:", 0) == 0) {
+            lesson_->EnterDate(step.substr(6));
+            return;
+        }
         const std::size_t equals = step.find('=');
         const std::string name = step.substr(0, equals);
         const auto named = std::ranges::find(controls::Rows, name, &ControlRow::name);

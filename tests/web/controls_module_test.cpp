@@ -94,8 +94,31 @@ TEST(ControlsModule, WritesEachFieldAsThePageReadsIt) {
          "\"width\": 233, \"height\": 12}, \"accessibleName\": \"Simulationsgeschwindigkeit\", "
          "\"description\": \"Wie schnell die Simulation läuft: weiter rechts schneller\", "
          "\"tooltip\": \"Wie schnell die Simulation läuft: weiter rechts schneller\", "
-         "\"command\": {command}, \"start\": {\"shown\": true, \"enabled\": true, "
-         "\"value\": 95}},"},
+         "\"command\": {command}, \"maximum\": 100, \"start\": {\"shown\": true, "
+         "\"enabled\": true, \"value\": 95}},"},
+        // A slider's greatest position other than 100.
+        {"timeBar",
+         "\"kind\": \"Slider\", \"parent\": \"timePanel\", \"place\": {\"x\": 8, \"y\": 32, "
+         "\"width\": 582, \"height\": 14}, \"accessibleName\": \"Zeitleiste des Umlaufs\", "
+         "\"description\": \"Der Tag im gezeigten Umlauf, von Periapsis zu Periapsis\", "
+         "\"tooltip\": \"Der Tag im gezeigten Umlauf, von Periapsis zu Periapsis\", "
+         "\"command\": {command}, \"maximum\": 5858, \"start\": {\"shown\": true, "
+         "\"enabled\": true, \"value\": 0}},"},
+        // What a button sends besides its command: the days of a step, back.
+        {"monthBackButton",
+         "\"kind\": \"Button\", \"parent\": \"timePanel\", \"place\": {\"x\": 8, \"y\": 5, "
+         "\"width\": 76, \"height\": 22}, \"caption\": \"−30 Tage\", \"accessibleName\": "
+         "\"30 Tage zurück\", \"command\": {command}, \"value\": -30, \"keys\": "
+         "[\"Ctrl+Shift+ArrowLeft\"], \"start\": {\"shown\": true, \"enabled\": true, "
+         "\"value\": 0}},"},
+        // The field a date is typed into, its caption the hint of the form.
+        {"dateEntry",
+         "\"kind\": \"DateEntry\", \"parent\": \"timePanel\", \"place\": {\"x\": 160, "
+         "\"y\": 5, \"width\": 84, \"height\": 22}, \"caption\": \"T.M.JJJJ\", "
+         "\"accessibleName\": \"Gehe zu Datum\", \"description\": \"Ein Datum von 4.5.2002 "
+         "bis 31.12.2199 eingeben, die Eingabetaste zeigt es\", \"tooltip\": \"Datum eingeben, "
+         "die Eingabetaste zeigt es\", \"command\": {command}, \"keys\": [\"Alt+G\"], "
+         "\"start\": {\"shown\": true, \"enabled\": true, \"value\": 0}},"},
         // A panel of the window, disabled at start, with a screen reader's name.
         {"skyPanel", "\"kind\": \"Panel\", \"place\": {\"x\": 8, \"y\": 8, \"width\": 500, "
                      "\"height\": 700}, \"accessibleName\": \"Himmel\", \"command\": 0, "
@@ -111,7 +134,7 @@ TEST(ControlsModule, WritesEachFieldAsThePageReadsIt) {
         EXPECT_EQ(Occurrences(module, line), 1) << line;
     }
     EXPECT_EQ(Occurrences(module, "\nexport const lessonExtent = {\"width\": 1021, "
-                                  "\"height\": 730};\n"),
+                                  "\"height\": 796};\n"),
               1);
     // The browser keeps these; the page has Alt+N and Alt+Q in their place.
     for (const char* kept : {"\"Ctrl+N\"", "\"Ctrl+Q\""})
@@ -121,7 +144,7 @@ TEST(ControlsModule, WritesEachFieldAsThePageReadsIt) {
 TEST(ControlsModule, NumbersTheCommandsAndLanguagesAsTheEngineDoes) {
     const std::string module = ControlsModule();
     const std::string commands = Statement(module, "export const commands = {");
-    const int count = static_cast<int>(LessonCommand::SavePicture) + 1;
+    const int count = static_cast<int>(LessonCommand::GoToDate) + 1;
     EXPECT_EQ(Occurrences(commands, "\": "), count);
     for (int number = 0; number < count; ++number)
         EXPECT_EQ(Occurrences(commands,
@@ -131,7 +154,9 @@ TEST(ControlsModule, NumbersTheCommandsAndLanguagesAsTheEngineDoes) {
     for (const auto& [name, command] : {std::pair{"None", LessonCommand::None},
                                         {"Pause", LessonCommand::Pause},
                                         {"ChooseLanguage", LessonCommand::ChooseLanguage},
-                                        {"SavePicture", LessonCommand::SavePicture}})
+                                        {"SavePicture", LessonCommand::SavePicture},
+                                        {"StepDays", LessonCommand::StepDays},
+                                        {"GoToDate", LessonCommand::GoToDate}})
         EXPECT_EQ(Occurrences(commands, "\"" + std::string(name) +
                                             "\": " + std::to_string(static_cast<int>(command))),
                   1)

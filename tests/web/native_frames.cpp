@@ -44,7 +44,23 @@ const std::map<std::string, std::function<void(Lesson&)>> Commands = {
     {"precessionOn", [](Lesson& lesson) { lesson.SetPrecession(true); }},
     {"runOne", [](Lesson& lesson) { lesson.RunOneRevolution(); }},
     {"reset", [](Lesson& lesson) { lesson.Reset(); }},
+    {"dayForward", [](Lesson& lesson) { lesson.StepDays(1); }},
+    {"nextPeriapsis",
+     [](Lesson& lesson) { lesson.JumpToEvent(static_cast<std::int32_t>(TimeEvent::Periapsis)); }},
 };
+
+// Commands with an argument, written "name=argument": "date=2004-02-29" types the date
+// into the date entry and goes there.
+const std::map<std::string, std::function<void(Lesson&, const std::string&)>> ArgumentCommands = {
+    {"date", [](Lesson& lesson, const std::string& text) { lesson.EnterDate(text); }},
+};
+
+void Give(Lesson& lesson, const std::string& command) {
+    const std::size_t equals = command.find('=');
+    if (equals == std::string::npos)
+        return Commands.at(command)(lesson);
+    ArgumentCommands.at(command.substr(0, equals))(lesson, command.substr(equals + 1));
+}
 
 void WriteImage(const std::filesystem::path& file, const Image& image) {
     std::ofstream out(file, std::ios::binary);
@@ -63,7 +79,7 @@ void RunCase(const std::string& name, std::istringstream& commands, PictureLangu
     Lesson lesson(host, BuiltInSkyPictures(language), BuiltInChartPicture(language));
     lesson.StartSimulation();
     for (std::string command; commands >> command;)
-        Commands.at(command)(lesson);
+        Give(lesson, command);
     WriteImage(folder / (name + ".sky"), lesson.Sky().Shown());
     WriteImage(folder / (name + ".chart"), lesson.Chart().Shown());
     const DateTexts& date = lesson.Date();

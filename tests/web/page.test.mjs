@@ -37,7 +37,16 @@ const actions = {
     precessionOn: page => page.click('#precessionOnButton'),
     runOne: page => page.click('#oneRevolutionButton'),
     reset: page => page.click('#newButton'),
+    dayForward: page => page.click('#dayForwardButton'),
+    nextPeriapsis: page => page.click('#nextPeriapsisButton'),
+    date: (page, text) => enterDate(page, text),
 };
+
+// Types `text` into the date entry and presses Enter.
+async function enterDate(page, text) {
+    await page.fill('#dateEntry', text);
+    await page.press('#dateEntry', 'Enter');
+}
 
 let server, address, browser;
 
@@ -52,8 +61,8 @@ after(async () => {
 });
 
 // A fresh page in the given language that records its console and its requests, and
-// has started the lesson.
-async function openPage(locale) {
+// has started the lesson; opened on the address with `fragment` ("#date=2018-05-19").
+async function openPage(locale, fragment = '') {
     const context = await browser.newContext({locale});
     const page = await context.newPage();
     const messages = [];
@@ -68,7 +77,7 @@ async function openPage(locale) {
         messages.push(`dialog: ${dialog.message()}`);
         dialog.dismiss();
     });
-    await page.goto(address);
+    await page.goto(address + fragment);
     await untilIdle(page);
     page.checkQuiet = () => {
         assert.deepEqual(messages, [], 'console messages');
@@ -84,7 +93,8 @@ function untilIdle(page, timeout = 60000) {
 
 async function give(page, commands) {
     for (const command of commands) {
-        await actions[command](page);
+        const [name, argument] = command.split('=');
+        await actions[name](page, argument);
         await untilIdle(page);
     }
 }
@@ -140,7 +150,25 @@ const cases = [
     ['de', 'measurements-after-revolution'], ['de', 'precession-two-revolutions'],
     ['de', 'new-after-revolution'],
     ['en', 'after-simulation'], ['en', 'orbit-with-coordinates'], ['en', 'chart-after-revolution'],
+    ['de', 'jump-day-after-start'], ['de', 'jump-periapsis'], ['de', 'jump-leap-day'], ['de', 'jump-last-day'],
+    ['de', 'jump-day-after-start-inverted'], ['de', 'jump-periapsis-inverted'], ['de', 'jump-leap-day-inverted'],
+    ['de', 'jump-last-day-inverted'], ['en', 'jump-leap-day-inverted'], ['en', 'jump-last-day'],
 ];
+
+// The day each jump goes to.
+const jumpedTo = {'jump-day-after-start': '5.5.2002', 'jump-periapsis': '19.5.2018',
+                  'jump-leap-day': '29.2.2004', 'jump-last-day': '31.12.2199'};
+
+// The address's form of a date the date fields show ("29.2.2004": "#date=2004-02-29").
+function addressOf(date) {
+    const [day, month, year] = date.split('.');
+    return `#date=${year}-${month.padStart(2, '0')}-${day.padStart(2, '0')}`;
+}
+
+// Until the page's address names the day `date` ("29.2.2004").
+function untilAddressNames(page, date) {
+    return page.waitForFunction(hash => location.hash === hash, addressOf(date));
+}
 
 describe('the page shows the native engine\'s frames and dates', () => {
     for (const [language, name] of cases)
@@ -150,8 +178,15 @@ describe('the page shows the native engine\'s frames and dates', () => {
             await assertCanvasEqualsNative(page, 'skyView', language, name, 'sky');
             if (scenarios.get(name).includes('chartShown'))
                 await assertCanvasEqualsNative(page, 'chartView', language, name, 'chart');
-            assert.equal(await dateShown(page),
-                         readFileSync(join(frames, language, `${name}.date`), 'utf8'));
+            const date = readFileSync(join(frames, language, `${name}.date`), 'utf8');
+            assert.equal(await dateShown(page), date);
+            // After a jump the address names the day, and the typed date has gone.
+            if (name.startsWith('jump-')) {
+                assert.equal(date, jumpedTo[name.replace(/-inverted$/, '')]);
+                await untilAddressNames(page, date);
+                assert.equal(await page.inputValue('#dateEntry'), '');
+                assert.equal(await page.isHidden('#dateEntryMessage'), true);
+            }
             page.checkQuiet();
             await page.context().close();
         });
@@ -288,6 +323,128 @@ describe('the keys', () => {
     });
 });
 
+describe('the time panel', () => {
+    // A typed date in each language's form: refused, it stays in the entry and the
+    // message shows and is spoken; accepted, the entry is cleared and the day is spoken.
+    for (const [locale, refused, accepted, spoken, message] of [
+        ['de-DE', '31.2.2018', '19.5.2018', '19. Mai 2018', 'Datum von 4.5.2002 bis 31.12.2199 als T.M.JJJJ eingeben'],
+        ['en-GB', '19.5.2018', '19/5/2018', '19 May 2018', 'Enter a date from 4/5/2002 to 31/12/2199 as D/M/YYYY']])
+        test(`a typed date: Enter and "Gehe zu", refused and accepted (${locale})`, async () => {
+            const page = await openPage(locale);
+            await give(page, ['simulation']);
+            const start = await dateShown(page);
+            await enterDate(page, refused);
+            await page.waitForFunction(() => !document.getElementById('dateEntryMessage').hidden);
+            assert.equal(await page.textContent('#dateEntryMessage'), message);
+            assert.equal(await page.inputValue('#dateEntry'), refused);
+            assert.equal(await dateShown(page), start);
+            await page.waitForFunction(text => document.getElementById('spokenDate').textContent === text, message);
+
+            await page.fill('#dateEntry', accepted);
+            await page.click('#goToDateButton');
+            await page.waitForFunction(() => dayField.value === '19' && monthField.value === '5' &&
+                                             yearField.value === '2018');
+            await untilIdle(page);
+            assert.equal(await page.inputValue('#dateEntry'), '');
+            assert.equal(await page.isHidden('#dateEntryMessage'), true);
+            await page.waitForFunction(text => document.getElementById('spokenDate').textContent === text, spoken);
+            assert.equal(await page.getAttribute('#spokenDate', 'aria-live'), 'polite');
+            await untilAddressNames(page, '19.5.2018');
+            page.checkQuiet();
+            await page.context().close();
+        });
+
+    test('the keys: letters jump but not while typing a date, Alt+G goes to the entry, a held step key repeats', async () => {
+        const context = await browser.newContext({locale: 'de-DE'});
+        await context.clock.setFixedTime(new Date(2010, 2, 14, 12, 0));
+        const page = await context.newPage();
+        const messages = [];
+        page.on('console', message => messages.push(message.text()));
+        await page.goto(address);
+        await untilIdle(page);
+        await give(page, ['simulation']);
+        const dateIs = date => page.waitForFunction(
+            expected => `${dayField.value}.${monthField.value}.${yearField.value}` === expected, date);
+
+        // Typed into the entry, the lesson's letters are the date's.
+        await page.keyboard.press('Alt+G');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'dateEntry');
+        await page.keyboard.type('PAUDT');
+        await page.keyboard.press('Shift+P');
+        assert.equal(await page.inputValue('#dateEntry'), 'PAUDTP');
+        await page.keyboard.press('Enter');
+        await page.waitForFunction(() => !document.getElementById('dateEntryMessage').hidden);
+        assert.equal(await dateShown(page), '4.5.2002');
+
+        // Elsewhere they jump: "T" to today by the browser's clock, "P" to the next
+        // periapsis, "Shift+P" back to the one before.
+        await page.focus('#oneRevolutionButton');
+        await page.keyboard.press('T');
+        await dateIs('14.3.2010');
+        await page.keyboard.press('P');
+        await dateIs('19.5.2018');
+        await page.keyboard.press('Shift+P');
+        await dateIs('4.5.2002');
+
+        // A held step key steps on with each repeat; a held jump key jumps once.
+        await page.keyboard.down('Control');
+        for (const date of ['5.5.2002', '6.5.2002', '7.5.2002', '8.5.2002']) {
+            await page.keyboard.down('ArrowRight');
+            await dateIs(date);
+        }
+        await page.keyboard.up('ArrowRight');
+        await page.keyboard.down('Shift');
+        for (const date of ['7.6.2002', '7.7.2002']) {
+            await page.keyboard.down('ArrowRight');
+            await dateIs(date);
+        }
+        await page.keyboard.up('ArrowRight');
+        await page.keyboard.up('Shift');
+        await page.keyboard.up('Control');
+        await untilIdle(page);
+        assert.equal(await dateShown(page), '7.7.2002');
+        await untilAddressNames(page, '7.7.2002');
+        assert.deepEqual(messages, []);
+        await context.close();
+    });
+});
+
+describe('the address names the day shown', () => {
+    test('a page opened on #date=2018-05-19 shows that day as the native jump does, and a reload brings back the day moved to', async () => {
+        const page = await openPage('de-DE', '#date=2018-05-19');
+        assert.equal(await page.isHidden('#titlePanel'), true);
+        assert.equal(await dateShown(page), '19.5.2018');
+        await assertCanvasEqualsNative(page, 'skyView', 'de', 'address-date', 'sky');
+        assert.equal(await dateShown(page), readFileSync(join(frames, 'de', 'address-date.date'), 'utf8'));
+        assert.equal(await page.isHidden('#dateEntryMessage'), true);
+        assert.equal(await page.textContent('#spokenDate'), '19. Mai 2018');
+
+        await page.click('#dayForwardButton');
+        await untilAddressNames(page, '20.5.2018');
+        await page.reload();
+        await untilIdle(page);
+        assert.equal(await dateShown(page), '20.5.2018');
+        // A link to another day followed in the same tab goes there.
+        await page.evaluate(() => { location.hash = '#date=2004-02-29'; });
+        await page.waitForFunction(() => `${dayField.value}.${monthField.value}.${yearField.value}` === '29.2.2004');
+        page.checkQuiet();
+        await page.context().close();
+    });
+
+    test('a page opened on a day the lesson does not have shows its start and the message', async () => {
+        for (const fragment of ['#date=2018-02-31', '#date=2002-01-01', '#date=2200-01-01', '#date=morgen',
+                                '#date=', `#date=${'9'.repeat(20)}-01-01`, `#date=${'2018-05-19'.repeat(40)}`]) {
+            const page = await openPage('de-DE', fragment);
+            assert.equal(await page.isHidden('#titlePanel'), true, fragment);
+            assert.equal(await page.isHidden('#dateEntryMessage'), false, fragment);
+            assert.equal(await dateShown(page), readFileSync(join(frames, 'de', 'after-simulation.date'), 'utf8'));
+            await assertCanvasEqualsNative(page, 'skyView', 'de', 'after-simulation', 'sky');
+            page.checkQuiet();
+            await page.context().close();
+        }
+    });
+});
+
 // The translation file's English for a German text.
 const english = Object.fromEntries(
     [...readFileSync(process.env.ORVANI_TRANSLATIONS, 'utf8')
@@ -306,6 +463,11 @@ const accessible = {
         ['checkbox', 'bei heutigem Datum anhalten'], ['checkbox', 'Messdaten'],
         ['radio', 'unsichtbar'], ['radio', 'sichtbar'], ['radio', 'sichtbar mit Koordinatensystem'],
         ['radio', 'ein'], ['radio', 'aus'], ['image', 'Himmelsansicht'], ['button', 'Bild speichern'],
+        ['button', '30 Tage zurück'], ['button', '1 Tag zurück'], ['textbox', 'Gehe zu Datum'],
+        ['button', 'Gehe zu'], ['button', '1 Tag vor'], ['button', '30 Tage vor'],
+        ['button', 'vorige Periapsis'], ['button', 'nächste Apoapsis'],
+        ['button', 'nächstes Minimum der Radialgeschwindigkeit'], ['button', 'Heute'],
+        ['slider', 'Zeitleiste des Umlaufs'],
     ],
 };
 
@@ -319,7 +481,8 @@ async function accessibleNames(page) {
 // The texts a control of the table shows in `language`, as the page should show them:
 // its caption (the choices of a language each in its own), the screen reader's name and
 // description, the tooltip with the control's keys by their names in the language.
-const keyNames = {de: {Ctrl: 'Strg', Shift: 'Umschalt', PageDown: 'Bild ab'}, en: {PageDown: 'PgDown'}};
+const keyNames = {de: {Ctrl: 'Strg', Shift: 'Umschalt', PageDown: 'Bild ab', ArrowLeft: 'Links', ArrowRight: 'Rechts'},
+                  en: {PageDown: 'PgDown', ArrowLeft: 'Left', ArrowRight: 'Right'}};
 
 function textsOf(row, language) {
     const tr = german => (german === undefined ? null : language === 'de' ? german : english[german]);
@@ -335,7 +498,7 @@ function textsOf(row, language) {
         caption: row.caption === undefined ? null : languageChoice ? row.caption : tr(row.caption),
         label: tr(row.accessibleName), description: tr(row.description),
         // The speed bar names the keys it takes itself after its tooltip.
-        tooltip: row.kind === 'Slider' ? `${tips[0]}\n…` : tips.length === 0 ? null : tips.join('\n'),
+        tooltip: row.name === 'speedBar' ? `${tips[0]}\n…` : tips.length === 0 ? null : tips.join('\n'),
     };
 }
 
@@ -354,7 +517,9 @@ function shownControls(page) {
                 name: control.id, parent: element.parentElement === windowElement ? undefined : element.parentElement.id,
                 element: `${control.tagName.toLowerCase()}${control.type ? `[${control.type}]` : ''}`,
                 place: [element.style.left, element.style.top, element.style.width, element.style.height],
-                caption: hasCaption && control.id !== 'speedFigure' ? element.textContent : null,
+                // A text field's caption is its hint, shown while it is empty.
+                caption: hasCaption && control.id !== 'speedFigure' ? element.textContent
+                    : control.placeholder || null,
                 label: control.getAttribute('aria-label'), description: control.getAttribute('aria-description'),
                 tooltip: control.type === 'range' ? tooltip?.replace(/\n.*$/s, '\n…') : tooltip,
             };
@@ -369,7 +534,8 @@ function elementOf(row) {
         field.parent === row.parent && (field.accessibleName ?? field.caption) === row.caption);
     return {
         Panel: 'section', Button: 'button[submit]', Choice: 'input[radio]', CheckBox: 'input[checkbox]',
-        Slider: 'input[range]', DateField: 'input[text]', Label: namesAField ? 'label' : 'span',
+        Slider: 'input[range]', DateField: 'input[text]', DateEntry: 'input[text]',
+        Label: namesAField ? 'label' : 'span',
         Picture: row.name === 'titlePicture' ? 'article' : 'canvas',
     }[row.kind];
 }
@@ -414,6 +580,8 @@ const controlStates = JSON.parse(readFileSync(process.env.ORVANI_CONTROL_STATES,
 async function giveStep(page, step) {
     if (step.startsWith('key:'))
         return page.keyboard.press(step.slice(4).replace('Ctrl+', 'Control+'));
+    if (step.startsWith('enter:'))
+        return enterDate(page, step.slice(6));
     const [name, value] = step.split('=');
     if (value === undefined)
         return page.click(`#${name}`);
@@ -444,10 +612,14 @@ function controlStatesShown(page) {
             if (control.matches('.dateField'))
                 state.text = control.value;
             if (captioned)
-                state.caption = placed.textContent;
+                state.caption = control.matches('input[type=text]') ? control.placeholder : placed.textContent;
             return [name, state];
         }))}), controls.map(row => [row.name, row.caption !== undefined]));
 }
+
+// The controls that show the day: the date fields, and the time bar at the day of the
+// revolution.
+const followsTheDay = row => row.kind === 'DateField' || row.name === 'timeBar';
 
 function expectedStates(native, dayByTiming) {
     const language = native.controls.englishButton.value === 1 ? 'en' : 'de';
@@ -458,7 +630,7 @@ function expectedStates(native, dayByTiming) {
             const state = {shown};
             if (!['Label', 'Picture'].includes(row.kind))
                 state.enabled = enabled;
-            if (['Choice', 'CheckBox', 'Slider'].includes(row.kind) ||
+            if (['Choice', 'CheckBox', 'Slider'].includes(row.kind) && !(dayByTiming && followsTheDay(row)) ||
                 (row.kind === 'DateField' && !dayByTiming))
                 state.value = value;
             if (row.kind === 'DateField' && !dayByTiming)
@@ -485,7 +657,7 @@ describe('the page shows what the native lesson says each control shows, after t
                 const shown = await controlStatesShown(page);
                 // The day a run stopped on depends on when the steps came.
                 if (dayByTiming)
-                    for (const row of controls.filter(row => row.kind === 'DateField')) {
+                    for (const row of controls.filter(followsTheDay)) {
                         delete shown.controls[row.name].value;
                         delete shown.controls[row.name].text;
                     }
