@@ -101,6 +101,10 @@ class Lesson {
     bool EnterDate(std::string_view text);
     // Days since the start, of the date shown.
     LessonDay ShownDay() const;
+    // Works out `days` more days of what a jump may need (the revolutions to 31.12.2199,
+    // with the precession as chosen first, then as not); returns whether any is left.
+    // For a face's idle moments: a first jump into a revolution then steps nothing.
+    bool PrepareJumps(int days);
     // Whether a jump has left a revolution paused that "Weiter" runs on.
     bool JumpedRevolutionWaits() const { return jumpedWalk_.has_value(); }
 

@@ -8,6 +8,7 @@
 #include "simulation/orbit_model.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -35,30 +36,43 @@ LessonDay RunTimeline::DayOf(const CivilDate& date) {
 }
 
 const RunTimeline::Revolution& RunTimeline::Walked(bool precessionOn, LessonDay revolution) {
+    WalkAhead(precessionOn, revolution, std::numeric_limits<int>::max());
+    return revolutions_[Index(precessionOn)][static_cast<std::size_t>(revolution)];
+}
+
+bool RunTimeline::WalkAhead(bool precessionOn, LessonDay lastRevolution, int days) {
     std::vector<Revolution>& walked = revolutions_[Index(precessionOn)];
-    while (static_cast<LessonDay>(walked.size()) <= revolution) {
-        Revolution next;
-        if (walked.empty()) {
-            next.traceBefore = {{orbit::StartColumn, orbit::StartRow}};
-        } else {
-            const Revolution& previous = walked.back();
-            next.start = previous.days.back().model;
-            next.traceBefore = previous.traceBefore;
-            for (const Position& day : previous.days)
-                next.traceBefore.push_back({day.model.starX, day.model.starY});
+    std::optional<Revolution>& walking = walking_[Index(precessionOn)];
+    for (;;) {
+        if (static_cast<LessonDay>(walked.size()) > lastRevolution)
+            return false;
+        if (days-- <= 0)
+            return true;
+        if (!walking) {
+            walking.emplace();
+            if (walked.empty()) {
+                walking->traceBefore = {{orbit::StartColumn, orbit::StartRow}};
+            } else {
+                const Revolution& previous = walked.back();
+                walking->start = previous.days.back().model;
+                walking->traceBefore = previous.traceBefore;
+                for (const Position& day : previous.days)
+                    walking->traceBefore.push_back({day.model.starX, day.model.starY});
+            }
+            AddPrecessionStepIfOn(walking->start, precessionOn);
+            walking->days.reserve(DaysPerRevolution);
         }
-        AddPrecessionStepIfOn(next.start, precessionOn);
-        Position at{next.start, RevolutionWalk{}};
-        next.days.reserve(DaysPerRevolution);
-        while (!at.walk.Complete()) {
-            DayStepper days(at.model, at.walk);
-            days.StepOneDay();
-            at.walk = days.Walk();
-            next.days.push_back(at);
+        Position at = walking->days.empty() ? Position{walking->start, RevolutionWalk{}}
+                                            : walking->days.back();
+        DayStepper step(at.model, at.walk);
+        step.StepOneDay();
+        at.walk = step.Walk();
+        walking->days.push_back(at);
+        if (at.walk.Complete()) {
+            walked.push_back(std::move(*walking));
+            walking.reset();
         }
-        walked.push_back(std::move(next));
     }
-    return walked[static_cast<std::size_t>(revolution)];
 }
 
 RunTimeline::Position RunTimeline::Walk(bool precessionOn, LessonDay from, LessonDay to,

@@ -62,6 +62,11 @@ class RunTimeline {
     // curve wrapped at the right edge.
     LessonDay ChartStartOn(LessonDay day);
 
+    // Walks at most `days` more days of the revolutions up to `lastRevolution` that are
+    // not walked yet, so that a later jump into them finds them ready; returns whether
+    // any of them is left to walk. Work for the idle moments of a face.
+    bool WalkAhead(bool precessionOn, LessonDay lastRevolution, int days);
+
     // The nearest day after (`forward`) or before `day` on which `event` happens; none
     // outside the range.
     std::optional<LessonDay> NextEvent(TimeEvent event, bool precessionOn, LessonDay day,
@@ -89,6 +94,8 @@ class RunTimeline {
     const Extremes& ExtremesOf(bool precessionOn, LessonDay revolution);
 
     std::array<std::vector<Revolution>, 2> revolutions_;
+    // The revolution after the last one walked, as far as it has been walked.
+    std::array<std::optional<Revolution>, 2> walking_;
     std::array<std::vector<Extremes>, 2> extremes_;
     std::vector<LessonDay> chartStarts_;
     std::optional<LessonDay> apoapsisStep_;

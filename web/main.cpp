@@ -220,8 +220,17 @@ class PageHost final : public LessonHost {
         RunQueued();
     }
 
+    // While the page has nothing else to do, the lesson works out what jumps need, a
+    // few milliseconds at a time between the browser's own tasks; then it waits for input.
     void WaitForInput() override {
-        Yield(-1.0);
+        if (preparingJumps_) {
+            // An error ends the preparation; the jumps then work it out themselves.
+            preparingJumps_ = false;
+            Guarded([this] { preparingJumps_ = lesson_->PrepareJumps(PreparedDaysAtATime); });
+            Yield(0.0);
+        } else {
+            Yield(-1.0);
+        }
         DispatchPendingInput();
     }
 
@@ -371,6 +380,9 @@ class PageHost final : public LessonHost {
     // characters than this.
     std::array<char, 256> text_{};
     double lastYield_ = 0.0;
+    bool preparingJumps_ = true;
+    // About 5 ms of work in WebAssembly.
+    static constexpr int PreparedDaysAtATime = 200;
     double pacedUntil_ = 0.0;
     // The page waits until the pacing's time, and the step's work falls into the wait.
     PacingMeter pacing_{[] { return emscripten_get_now() * 1e-3; }, BusyDelay,

@@ -4,6 +4,7 @@
 #include "lesson/measurement_marks.h"
 #include "platform/arrow_key_radio_button.h"
 #include "platform/fonts.h"
+#include "platform/handler_guard.h"
 #include "platform/translations.h"
 #include "simulation/pacing_speed.h"
 #include "window/layout_places.h"
@@ -27,6 +28,7 @@
 #include <QPalette>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace {
 
@@ -43,6 +45,9 @@ SimulationWindow::PictureDialogs DesktopPictureDialogs() {
                 QMessageBox::warning(&parent, QStringLiteral("Orvani"), message);
             }};
 }
+
+// About 3 ms of work at a time on this machine's class.
+constexpr int PreparedDaysAtATime = 500;
 
 } // namespace
 
@@ -71,7 +76,22 @@ SimulationWindow::SimulationWindow(const QString& language, Assembly assembly)
             ShowSimulation();
             lesson_->GoToDay(RunTimeline::DayOf(*openingDate_));
         }
+        PrepareJumpsWhenIdle();
     });
+}
+
+// What a first jump into each revolution would work out, a few milliseconds at a time
+// whenever the event loop has nothing else to do (a run's pumps included), so that every
+// jump shows its day at once.
+void SimulationWindow::PrepareJumpsWhenIdle() {
+    auto* preparation = new QTimer(this);
+    connect(preparation, &QTimer::timeout, this, [this, preparation] {
+        bool left = false;
+        RunGuarded([&] { left = lesson_->PrepareJumps(PreparedDaysAtATime); });
+        if (!left)
+            preparation->deleteLater();
+    });
+    preparation->start(0);
 }
 
 void SimulationWindow::OpenOn(const CivilDate& date) {

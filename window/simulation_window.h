@@ -116,6 +116,7 @@ class SimulationWindow : public MainWindow {
     void ShowSimulation();
     void End();
     void GoToEnteredDate();
+    void PrepareJumpsWhenIdle();
     // Whether the window may close now, asked by "Ende" or the frame's close button.
     bool MayCloseNow();
 

@@ -1,8 +1,9 @@
 // Prints how long a jump takes in the window, from the command to the frame repainted,
 // with the precession on and the orbit shown: the first jump into each of the first ten
-// revolutions (which works out that revolution once), then jumps to random days of the
-// first ten revolutions and time-bar moves within one, with their median and slowest;
-// and what the run at full speed would take for the day steps a jump replaces.
+// revolutions, once while the window's idle moments are still working out what jumps
+// need and once after, then jumps to random days of the first ten revolutions and
+// time-bar moves within one, with their median and slowest; and what the run at full
+// speed would take for the day steps a jump replaces.
 
 #include "control.h"
 #include "platform/application_setup.h"
@@ -80,11 +81,14 @@ int main(int argc, char** argv) {
 
     std::printf("platform: %s, precession on, orbit shown\n",
                 qPrintable(QGuiApplication::platformName()));
-    std::printf("first jump into each revolution (works it out once):\n");
-    for (int revolution = 0; revolution < 10; ++revolution) {
-        const int day = revolution * DaysPerRevolution + DaysPerRevolution / 2;
-        std::printf("  revolution %2d, day %5d: %6.2f ms\n", revolution + 1, day,
-                    JumpMilliseconds(form, day));
+    for (const char* when : {"right after the start", "after 3 s of idle preparation"}) {
+        std::printf("first jump into each revolution, %s:\n", when);
+        for (int revolution = 0; revolution < 10; ++revolution) {
+            const int day = revolution * DaysPerRevolution + DaysPerRevolution / 2 + 1;
+            std::printf("  revolution %2d, day %5d: %6.2f ms\n", revolution + 1, day,
+                        JumpMilliseconds(form, day));
+        }
+        QTest::qWait(3000);
     }
     std::mt19937 random(2018);
     std::uniform_int_distribution<int> anyDay(0, 10 * DaysPerRevolution - 1);
