@@ -191,6 +191,10 @@ Options:
 
 %2</translation>
     </message>
+    <message>
+        <source>Datum: %1.%2.%3</source>
+        <translation>Date: %1/%2/%3</translation>
+    </message>
 </context>
 <context>
     <name>TableOutput</name>

@@ -19,6 +19,7 @@
 #include "window/window_lesson_host.h"
 
 #include <QLineEdit>
+#include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -169,6 +170,21 @@ void SimulationWindow::Command(std::size_t index, std::int32_t value) {
     if (row.command == LessonCommand::SetSpeed || row.command == LessonCommand::RunOneRevolution ||
         row.command == LessonCommand::RunManyRevolutions)
         ShowSpeed();
+    if (row.parent == "timePanel" && row.kind == ControlKind::Button)
+        AnnounceDate();
+}
+
+// A screen reader says the day a time control has gone to: the time panel describes it
+// and raises an alert.
+void SimulationWindow::AnnounceDate() {
+    QWidget* panel = controls_.Widget("timePanel");
+    const DateTexts& date = lesson_->Date();
+    panel->setAccessibleDescription(
+        tr("Datum: %1.%2.%3")
+            .arg(QString::fromStdString(date.day), QString::fromStdString(date.month),
+                 QString::fromStdString(date.year)));
+    QAccessibleEvent alert(panel, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 // On the title page "Simulation" is the one control for the keyboard, so Tab has nowhere
@@ -190,8 +206,13 @@ void SimulationWindow::ShowSimulation() {
 // keeps a date the lesson refused, for the user to mend.
 void SimulationWindow::GoToEnteredDate() {
     auto& entry = controls_.As<QLineEdit>("dateEntry");
-    if (lesson_->EnterDate(entry.text().toStdString()))
+    if (lesson_->EnterDate(entry.text().toStdString())) {
         entry.clear();
+        AnnounceDate();
+        return;
+    }
+    QAccessibleEvent alert(controls_.Widget("dateEntryMessage"), QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void SimulationWindow::End() {

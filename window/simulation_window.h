@@ -117,6 +117,7 @@ class SimulationWindow : public MainWindow {
     void End();
     void GoToEnteredDate();
     void PrepareJumpsWhenIdle();
+    void AnnounceDate();
     // Whether the window may close now, asked by "Ende" or the frame's close button.
     bool MayCloseNow();
 
