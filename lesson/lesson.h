@@ -28,6 +28,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 class Lesson {
   public:
@@ -150,6 +151,7 @@ class Lesson {
     void RunRevolutions(std::uint64_t generation, RevolutionWalk walk);
     void ResumeJumpedRevolution();
     void EndRunsForJump(LessonDay day);
+    std::vector<SkyPixel> ReplayRunTo(LessonDay day);
     bool RunEnded(std::uint64_t generation) const;
     void WaitWhilePaused();
     void AddPrecessionStepIfOn();

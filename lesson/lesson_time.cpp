@@ -18,6 +18,17 @@ void Lesson::GoToDay(LessonDay day) {
     if (!RunTimeline::InRange(day))
         return;
     EndRunsForJump(day);
+    const std::vector<SkyPixel> trace = ReplayRunTo(day);
+    sky_.ShowTrace(trace, display_);
+    ComposeFrame();
+    Present();
+    ChartChanged(chart_.Shown().Box());
+    ShowDate();
+}
+
+// The model, the chart and the revolution's walk as a run from "Neu" has them on `day`,
+// with the choices as they are; returns the pixels the precession trace has marked.
+std::vector<SkyPixel> Lesson::ReplayRunTo(LessonDay day) {
     const bool precessionOn = choices_.precessionOn;
     const bool traced = TraceIsRecorded();
     const LessonDay revolution = RunTimeline::RevolutionOf(day);
@@ -46,11 +57,7 @@ void Lesson::GoToDay(LessonDay day) {
         });
     model_ = position.model;
     jumpedWalk_ = position.walk;
-    sky_.ShowTrace(trace, display_);
-    ComposeFrame();
-    Present();
-    ChartChanged(chart_.Shown().Box());
-    ShowDate();
+    return trace;
 }
 
 // Every run ends at its next exit test, as after "Neu", and none waits paused; the run
