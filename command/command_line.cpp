@@ -70,9 +70,8 @@ const QCommandLineOption OutputOption(
     QStringLiteral("FILE"));
 
 QList<QCommandLineOption> Options() {
-    return {HelpOption,      VersionOption,      LanguageOption,    DateOption,
-            EphemerisOption, MeasurementsOption, RevolutionsOption, PrecessionOption,
-            OutputOption};
+    return {HelpOption,         VersionOption,     LanguageOption,   DateOption,  EphemerisOption,
+            MeasurementsOption, RevolutionsOption, PrecessionOption, OutputOption};
 }
 
 QString OptionNames(const QCommandLineOption& option) {
@@ -212,11 +211,11 @@ CommandLine OpeningOn(const Texts& texts, const QCommandLineParser& parser) {
     const QString text = parser.value(DateOption);
     const std::optional<CivilDate> date = ReadInternationalDate(text.toStdString());
     if (!date || !WithinLessonDates(*date))
-        return UsageError(texts, texts(QT_TRANSLATE_NOOP("CommandLine",
-                                                         "ungültiges Datum %1 für --date: "
-                                                         "JJJJ-MM-TT von 2002-05-04 bis "
-                                                         "2199-12-31"))
-                                     .arg(Quoted(texts, text)));
+        return UsageError(texts,
+                          texts(QT_TRANSLATE_NOOP("CommandLine", "ungültiges Datum %1 für --date: "
+                                                                 "JJJJ-MM-TT von 2002-05-04 bis "
+                                                                 "2199-12-31"))
+                              .arg(Quoted(texts, text)));
     commandLine.openingDate = date;
     return commandLine;
 }
@@ -271,8 +270,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return Printing(VersionText(), false, 0);
     if (parser.isSet(DateOption) &&
         (parser.isSet(EphemerisOption) || parser.isSet(MeasurementsOption)))
-        return UsageError(texts, texts(QT_TRANSLATE_NOOP("CommandLine",
-                                                         "„--date“ gilt nur für das Fenster")));
+        return UsageError(
+            texts, texts(QT_TRANSLATE_NOOP("CommandLine", "„--date“ gilt nur für das Fenster")));
     if (parser.isSet(MeasurementsOption)) {
         CommandLine commandLine = Measurements(texts, parser);
         commandLine.language = language;

@@ -41,8 +41,8 @@ bool Exists(const CivilDate& date) {
                                                        31, 31, 30, 31, 30, 31};
     if (date.month < 1 || date.month > 12 || date.day < 1)
         return false;
-    const std::int32_t days =
-        DaysInMonth[static_cast<std::size_t>(date.month - 1)] + (date.month == 2 && IsLeapYear(date.year));
+    const std::int32_t days = DaysInMonth[static_cast<std::size_t>(date.month - 1)] +
+                              (date.month == 2 && IsLeapYear(date.year));
     return date.day <= days;
 }
 

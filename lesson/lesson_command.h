@@ -31,8 +31,8 @@ enum class LessonCommand : std::uint8_t {
     SetSwitch,
     // The face saves the picture of the sky and the chart.
     SavePicture,
-    StepDays,           // days forward, or back when negative
-    JumpToEvent,        // the TimeEvent's number, negative for the one before
+    StepDays,    // days forward, or back when negative
+    JumpToEvent, // the TimeEvent's number, negative for the one before
     JumpToToday,
     SetDayInRevolution, // the time bar: days since the shown revolution's periapsis
     // The date field: the face hands its text to Lesson::EnterDate.

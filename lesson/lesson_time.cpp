@@ -127,6 +127,5 @@ bool Lesson::PrepareJumps(int days) {
     const LessonDay last = RunTimeline::RevolutionOf(RunTimeline::LastDay());
     timeline_.ChartStartOn(0);
     const bool chosenLeft = timeline_.WalkAhead(choices_.precessionOn, last, days);
-    return timeline_.WalkAhead(!choices_.precessionOn, last, chosenLeft ? 0 : days) ||
-           chosenLeft;
+    return timeline_.WalkAhead(!choices_.precessionOn, last, chosenLeft ? 0 : days) || chosenLeft;
 }

@@ -123,7 +123,8 @@ LessonDay RunTimeline::ApoapsisStep() {
         RevolutionWalk walk;
         long double nearest = 10.0L;
         for (LessonDay step = 1; step <= DaysPerRevolution; ++step) {
-            const long double miss = std::fabs(walk.AdvanceAnomaly() - std::numbers::pi_v<long double>);
+            const long double miss =
+                std::fabs(walk.AdvanceAnomaly() - std::numbers::pi_v<long double>);
             walk.CountDay();
             if (miss < nearest) {
                 nearest = miss;

@@ -11,8 +11,8 @@
 
 #include "simulation/calendar_arithmetic.h"
 #include "simulation/model_state.h"
-#include "simulation/sky_pixel.h"
 #include "simulation/revolution_walk.h"
+#include "simulation/sky_pixel.h"
 
 #include <array>
 #include <cstdint>

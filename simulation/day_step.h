@@ -19,8 +19,7 @@ class DayStepper {
   public:
     // Starts at periapsis with the orbit `state` holds now, or where `walk` stands in a
     // revolution that has begun.
-    explicit DayStepper(ModelState& state, RevolutionWalk walk = {})
-        : state_(state), walk_(walk) {}
+    explicit DayStepper(ModelState& state, RevolutionWalk walk = {}) : state_(state), walk_(walk) {}
 
     // Advances the model by one day and says where the star is now.
     DayStepResult StepOneDay();

@@ -10,21 +10,21 @@
 #include "window/layout_places.h"
 #include "window/lesson_picture.h"
 #include "window/lesson_scaling.h"
-#include "window/paced_time_bar.h"
 #include "window/measurement_legend.h"
+#include "window/paced_time_bar.h"
 #include "window/picture_lettering.h"
 #include "window/scaled_lesson_pictures.h"
 #include "window/window_icon.h"
 #include "window/window_keys.h"
 #include "window/window_lesson_host.h"
 
-#include <QLineEdit>
 #include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPalette>
 #include <QScrollBar>
@@ -179,10 +179,10 @@ void SimulationWindow::Command(std::size_t index, std::int32_t value) {
 void SimulationWindow::AnnounceDate() {
     QWidget* panel = controls_.Widget("timePanel");
     const DateTexts& date = lesson_->Date();
-    panel->setAccessibleDescription(
-        tr("Datum: %1.%2.%3")
-            .arg(QString::fromStdString(date.day), QString::fromStdString(date.month),
-                 QString::fromStdString(date.year)));
+    panel->setAccessibleDescription(tr("Datum: %1.%2.%3")
+                                        .arg(QString::fromStdString(date.day),
+                                             QString::fromStdString(date.month),
+                                             QString::fromStdString(date.year)));
     QAccessibleEvent alert(panel, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }

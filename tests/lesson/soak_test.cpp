@@ -53,7 +53,7 @@ TEST_F(Soak, RandomCommandsKeepTheInvariants) {
     std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
     const std::vector<std::size_t> rows = CommandRows();
     const char* const typed[] = {"19.5.2018", "29.2.2004", "31.12.2199", "31.2.2018",
-                                 "1.1.2002",  "morgen",    "",          "2018-05-19"};
+                                 "1.1.2002",  "morgen",    "",           "2018-05-19"};
     const std::size_t pause = controls::IndexOf("pauseButton");
     const std::size_t resume = controls::IndexOf("resumeButton");
     const std::size_t bar = controls::IndexOf("timeBar");
@@ -91,7 +91,8 @@ TEST_F(Soak, RandomCommandsKeepTheInvariants) {
         // Runs go on past the last day a jump reaches; no step goes before the start.
         violations["a day before the start"] += day < 0;
         violations["the date fields not the day's"] +=
-            lesson_->Date() != DateTextsOf(MJDToCivilDate(static_cast<double>(orbit::StartMJD) + day));
+            lesson_->Date() !=
+            DateTextsOf(MJDToCivilDate(static_cast<double>(orbit::StartMJD) + day));
         violations["the time bar not on the day"] +=
             lesson_->StateOf(bar).value != day % RunTimeline::DaysPerRevolution;
         violations["the date jumped without a time command or Neu"] +=

@@ -111,17 +111,18 @@ TEST_P(JumpEqualsRun, OnEveryDayOfTheTable) {
     EXPECT_EQ(compared, days);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Choices, JumpEqualsRun,
-    testing::Combine(testing::Bool(),
-                     testing::Values(OrbitView::Hidden, OrbitView::Shown,
-                                     OrbitView::WithCoordinates),
-                     testing::Bool()),
-    [](const testing::TestParamInfo<Choices>& info) {
-        return std::string(std::get<0>(info.param) ? "Precession" : "NoPrecession") + "View" +
-               std::to_string(static_cast<int>(std::get<1>(info.param))) +
-               (std::get<2>(info.param) ? "Inverted" : "");
-    });
+INSTANTIATE_TEST_SUITE_P(Choices, JumpEqualsRun,
+                         testing::Combine(testing::Bool(),
+                                          testing::Values(OrbitView::Hidden, OrbitView::Shown,
+                                                          OrbitView::WithCoordinates),
+                                          testing::Bool()),
+                         [](const testing::TestParamInfo<Choices>& info) {
+                             return std::string(std::get<0>(info.param) ? "Precession"
+                                                                        : "NoPrecession") +
+                                    "View" +
+                                    std::to_string(static_cast<int>(std::get<1>(info.param))) +
+                                    (std::get<2>(info.param) ? "Inverted" : "");
+                         });
 
 // The run halts by the stop at today's date; the jump to that day shows the same.
 TEST_F(LessonTest, JumpEqualsARunHaltedByTheStopAtTodaysDate) {
@@ -197,7 +198,7 @@ TEST_F(TimeSteps, EventsAreFoundEitherWay) {
         return lesson_->Model().radialVelocity;
     };
     for (const auto& [event, greatest] : {std::pair{TimeEvent::GreatestVelocity, true},
-                                         std::pair{TimeEvent::LeastVelocity, false}}) {
+                                          std::pair{TimeEvent::LeastVelocity, false}}) {
         for (const int direction : {1, -1}) {
             lesson_->GoToDay(from);
             lesson_->JumpToEvent(direction * static_cast<int>(event));
@@ -219,7 +220,8 @@ TEST_F(TimeSteps, TodayAndTheTimeBar) {
     const std::size_t bar = controls::IndexOf("timeBar");
     EXPECT_EQ(lesson_->StateOf(bar).value, day % RunTimeline::DaysPerRevolution);
     lesson_->Operate(bar, 10);
-    EXPECT_EQ(lesson_->ShownDay(), day / RunTimeline::DaysPerRevolution * RunTimeline::DaysPerRevolution + 10);
+    EXPECT_EQ(lesson_->ShownDay(),
+              day / RunTimeline::DaysPerRevolution * RunTimeline::DaysPerRevolution + 10);
 }
 
 TEST_F(TimeSteps, AJumpEndsEveryRunAndLeavesTheRevolutionPausedForWeiter) {

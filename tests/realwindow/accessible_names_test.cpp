@@ -4,20 +4,20 @@
 // show. The sky view and the chart also describe themselves, and the two "Weiter"
 // buttons say which halt they end.
 
-#include "lesson/controls.h"
 #include "control.h"
+#include "lesson/controls.h"
 #include "platform/bevelled_panel.h"
 #include "platform/read_only_field.h"
 #include "window/lesson_image_view.h"
 #include "window/simulation_window.h"
 
-#include <algorithm>
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>

@@ -5,6 +5,7 @@
 // time-bar moves within one, with their median and slowest; and what the run at full
 // speed would take for the day steps a jump replaces.
 
+#include "benchmark_window.h"
 #include "control.h"
 #include "platform/application_setup.h"
 #include "platform/event_pump.h"
@@ -63,17 +64,9 @@ double RunDayStepsPerSecond(SimulationWindow& form) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ORVANI_OFFSCREEN_CONFIG);
-    PrepareApplication();
-    QApplication application(argc, argv);
-    SetUpApplication();
-    ApplyTheme();
+    const BenchmarkApplication application(argc, argv);
     SimulationWindow form;
-    form.ShowMaximised();
-    while (!form.FirstActivationDone())
-        QTest::qWait(10);
-    Control<QPushButton>(form, "simulationButton")->click();
+    ShowSimulation(form);
     Control<QScrollBar>(form, "speedBar")->setValue(100);
     Control<QRadioButton>(form, "precessionOnButton")->click();
     Control<QRadioButton>(form, "orbitShownButton")->click();

@@ -119,8 +119,7 @@ TEST_F(Robustness, RandomClicksAndKeysKeepTheInvariants) {
     const auto startsARun = [&](const QWidget* w) {
         return w == Control<QPushButton>("oneRevolutionButton") ||
                w == Control<QPushButton>("manyRevolutionsButton") ||
-               (w == Control<QPushButton>("resumeButton") &&
-                ShownLesson().JumpedRevolutionWaits());
+               (w == Control<QPushButton>("resumeButton") && ShownLesson().JumpedRevolutionWaits());
     };
     auto reachable = [&](QWidget* w) {
         if (!Control("titlePanel")->isHidden())

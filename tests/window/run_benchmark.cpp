@@ -4,6 +4,7 @@
 // screen, where the lesson fits the screen and the frame is that much larger; and the
 // processor time a paused run uses while it waits.
 
+#include "benchmark_window.h"
 #include "control.h"
 #include "lesson/drawing.h"
 #include "platform/application_setup.h"
@@ -91,18 +92,9 @@ void PrintSideBySide(SimulationWindow& form, const char* where) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Headless on a screen large enough for the window, unless a display is given.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ORVANI_OFFSCREEN_CONFIG);
-    PrepareApplication();
-    QApplication application(argc, argv);
-    SetUpApplication();
-    ApplyTheme();
+    const BenchmarkApplication application(argc, argv);
     SimulationWindow form;
-    form.ShowMaximised();
-    while (!form.FirstActivationDone())
-        QTest::qWait(10);
-    Control<QPushButton>(form, "simulationButton")->click();
+    ShowSimulation(form);
     Control<QScrollBar>(form, "speedBar")->setValue(100);
     DispatchPendingEvents();
 

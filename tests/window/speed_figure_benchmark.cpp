@@ -3,6 +3,7 @@
 // runs measured, and after it) beside the days a second measured by running a
 // revolution there for three seconds (or to its end). Not a test: it asserts nothing.
 
+#include "benchmark_window.h"
 #include "control.h"
 #include "platform/application_setup.h"
 #include "platform/event_pump.h"
@@ -62,18 +63,9 @@ double Figure(SimulationWindow& form) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ORVANI_OFFSCREEN_CONFIG);
-    PrepareApplication();
-    QApplication application(argc, argv);
-    SetUpApplication();
-    ApplyTheme();
+    const BenchmarkApplication application(argc, argv);
     SimulationWindow form;
-    form.ShowMaximised();
-    while (!form.FirstActivationDone())
-        QTest::qWait(10);
-    Control<QPushButton>(form, "simulationButton")->click();
-    DispatchPendingEvents();
+    ShowSimulation(form);
 
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
     std::printf("pacing iteration (calibrated): %.2f ns\n",

@@ -72,8 +72,8 @@ TEST_P(TypedDateEqualsRun, PixelForPixel) {
     EXPECT_TRUE(entry->text().isEmpty()) << "the field is cleared once its date shows";
     const Shown jumped = ShownNow();
     EXPECT_EQ(jumped.date, (std::vector<std::string>{std::to_string(day.date.day()),
-                                                      std::to_string(day.date.month()),
-                                                      std::to_string(day.date.year())}));
+                                                     std::to_string(day.date.month()),
+                                                     std::to_string(day.date.year())}));
     EXPECT_EQ(jumped.date, halted->date);
     EXPECT_TRUE(jumped.sky == halted->sky) << "the sky";
     EXPECT_TRUE(jumped.chart == halted->chart) << "the chart";
@@ -82,13 +82,11 @@ TEST_P(TypedDateEqualsRun, PixelForPixel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Days, TypedDateEqualsRun,
-    testing::Values(Day{"DayAfterTheStart", QDate(2002, 5, 5), "5.5.2002", "orbitShownButton", false},
-                    Day{"LeapDay", QDate(2004, 2, 29), "29.2.2004", "orbitWithCoordinatesButton",
-                        true},
-                    Day{"Periapsis2018", QDate(2018, 5, 19), "19.05.2018",
-                        "orbitWithCoordinatesButton", false},
-                    Day{"AfterTheChartsWrap", QDate(2033, 6, 1), "2033-06-01", "orbitShownButton",
-                        true}),
+    testing::Values(
+        Day{"DayAfterTheStart", QDate(2002, 5, 5), "5.5.2002", "orbitShownButton", false},
+        Day{"LeapDay", QDate(2004, 2, 29), "29.2.2004", "orbitWithCoordinatesButton", true},
+        Day{"Periapsis2018", QDate(2018, 5, 19), "19.05.2018", "orbitWithCoordinatesButton", false},
+        Day{"AfterTheChartsWrap", QDate(2033, 6, 1), "2033-06-01", "orbitShownButton", true}),
     [](const testing::TestParamInfo<Day>& info) { return std::string(info.param.name); });
 
 class TimeKeys : public WindowTest {};
