@@ -27,10 +27,10 @@ set(layers simulation measurements platform pictures picture_drawing lesson wind
 set(qt_free_layers simulation pictures lesson web)
 # Of these allowed layers, only these headers: for the lesson the pictures' Qt-free data,
 # for the command line the interface language and the translations (Qt Core alone) and
-# the lesson's rule that picks the language.
+# the lesson's rule that picks the language and its rule of a date to go to.
 set(only_headers_lesson_pictures built_in_picture.h picture_language.h bmp_decoding.h)
 set(only_headers_command_platform interface_language.h translations.h)
-set(only_headers_command_lesson interface_language.h)
+set(only_headers_command_lesson interface_language.h date_entry.h)
 set(only_headers_web_pictures picture_language.h)
 
 # The folder under SOURCE_DIR that `included` names when written in `source`, or "" for

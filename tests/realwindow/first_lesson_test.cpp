@@ -191,7 +191,7 @@ TEST_F(FirstLessonTest, TabGoesRoundTheWindowInReadingOrder) {
     ASSERT_EQ(FocusOnce(FocusOnOneRevolution), FocusOnOneRevolution);
     std::vector<std::string> order{FocusOnOneRevolution};
     QImage speedBarFocused;
-    for (int press = 0; press < 20; ++press) {
+    for (int press = 0; press < 45; ++press) {
         PressKey("Tab");
         std::this_thread::sleep_for(200ms);
         const std::string path = Focus();
@@ -215,6 +215,22 @@ TEST_F(FirstLessonTest, TabGoesRoundTheWindowInReadingOrder) {
                          "Orvani/Datum/Messdaten",
                          "Orvani/Bahnkurve/unsichtbar",
                          "Orvani/Schwarzschild-Präzession/aus",
+                         "Orvani/Zeit/30 Tage zurück",
+                         "Orvani/Zeit/1 Tag zurück",
+                         "Orvani/Zeit/Gehe zu Datum",
+                         "Orvani/Zeit/Gehe zu",
+                         "Orvani/Zeit/1 Tag vor",
+                         "Orvani/Zeit/30 Tage vor",
+                         "Orvani/Zeit/vorige Periapsis",
+                         "Orvani/Zeit/nächste Periapsis",
+                         "Orvani/Zeit/vorige Apoapsis",
+                         "Orvani/Zeit/nächste Apoapsis",
+                         "Orvani/Zeit/voriges Maximum der Radialgeschwindigkeit",
+                         "Orvani/Zeit/nächstes Maximum der Radialgeschwindigkeit",
+                         "Orvani/Zeit/voriges Minimum der Radialgeschwindigkeit",
+                         "Orvani/Zeit/nächstes Minimum der Radialgeschwindigkeit",
+                         "Orvani/Zeit/Heute",
+                         "Orvani/Zeit/Zeitleiste des Umlaufs",
                          "Orvani/Deutsch",
                      }));
     // The speed bar framed in the focus colour all round while it has the focus.

@@ -51,7 +51,7 @@ TEST_F(KeyboardTest, TabVisitsTheCheckedButtonOfEachRadioGroupOnly) {
 
     const std::string first = FocusedPath(60s);
     std::set<std::string> radioButtonsVisited;
-    for (int press = 0; press < 25; ++press) {
+    for (int press = 0; press < 50; ++press) {
         PressKey("Tab");
         const AccessibleTree tree = Accessible();
         const AccessibleObject* focused = tree.Focused();

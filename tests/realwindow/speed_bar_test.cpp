@@ -27,7 +27,7 @@ class SpeedBarTest : public AcceptanceTest {
             const AccessibleObject* focused = tree.Focused();
             return focused != nullptr && focused->path == SpeedBarPath;
         };
-        for (int press = 0; press < 16 && !barFocused(); ++press)
+        for (int press = 0; press < 40 && !barFocused(); ++press)
             PressKey("shift+Tab");
         ASSERT_TRUE(barFocused());
     }
