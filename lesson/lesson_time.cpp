@@ -73,7 +73,8 @@ void Lesson::EndRunsForJump(LessonDay day) {
 }
 
 // On from the jumped day: to the end of its revolution, and beyond while the stop at
-// today's date lies ahead. Day 0 and a revolution's last day go on as "ein Umlauf" does.
+// today's date lies ahead. Day 0 and a revolution's last day go on as the one-revolution
+// button does.
 void Lesson::ResumeJumpedRevolution() {
     const RevolutionWalk walk = *jumpedWalk_;
     if (ShownDay() == 0 || walk.Complete())
